@@ -1,0 +1,3 @@
+#include "operations/name_clash.h"
+
+uint8_t OverwriteFlag = 0;

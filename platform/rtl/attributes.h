@@ -1,0 +1,23 @@
+// File attributes as the program knows them. Read-only is the absence of write permission; hidden,
+// system and archive are the FAT attribute byte on FAT volumes, elsewhere the extended attribute
+// "user.kelvane.attrib", and read as not set where neither can be kept.
+#pragma once
+
+#include <string>
+
+namespace rtl {
+
+constexpr int faReadOnly = 1;
+constexpr int faHidden = 2;
+constexpr int faSysFile = 4;
+constexpr int faVolumeID = 8;
+constexpr int faDirectory = 16;
+constexpr int faArchive = 32;
+constexpr int faAnyFile = 63;
+
+// The attributes of a file or directory, -1 when it does not exist.
+int FileGetAttr(const std::string& path);
+// 0 on success, else an I/O result code.
+int FileSetAttr(const std::string& path, int attributes);
+
+}  // namespace rtl

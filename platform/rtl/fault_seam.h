@@ -1,0 +1,12 @@
+// A seam for tests: makes writes run out of space or fail as a pulled drive would.
+#pragma once
+
+#include <cstdint>
+
+namespace rtl {
+
+// After Bytes more bytes have been written by BlockWrite or WriteLn, every write ends short
+// with "Disk full". A negative value turns it off.
+void SimulateDiskFullAfter(int64_t bytes);
+
+}  // namespace rtl

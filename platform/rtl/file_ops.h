@@ -1,0 +1,28 @@
+// Renaming, deleting and testing files and directories by Windows-style path.
+#pragma once
+
+#include <string>
+
+namespace rtl {
+
+// Fails when To exists, as on Windows.
+bool RenameFile(const std::string& from, const std::string& to);
+// Puts From in the place of To in one step, whether To exists or not: a reader sees either the
+// old file or the new one, never a part of it.
+bool ReplaceFile(const std::string& from, const std::string& to);
+// Fails on a read-only file, as on Windows.
+bool DeleteFile(const std::string& path);
+// A directory is not a file.
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+bool CreateDir(const std::string& path);
+
+// The process's current directory as a Windows-style path ("C:\" for a root, "C:\games"
+// otherwise). Setting it also changes the host process's directory; false when it cannot.
+std::string GetCurrentDir();
+bool SetCurrentDir(const std::string& path);
+
+// Kept and returned; changes nothing on Linux.
+unsigned SetErrorMode(unsigned mode);
+
+}  // namespace rtl

@@ -1,0 +1,34 @@
+// Untyped files of one-byte records. Every routine leaves its failure in the pending I/O result
+// code (io_result.h) and raises nothing, unless file errors raise.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rtl {
+
+struct File {
+  std::string Name;  // the Windows-style path given to AssignFile
+  int Handle = -1;   // host file descriptor while open
+  bool Writable = false;
+};
+
+void AssignFile(File& file, const std::string& path);
+// Opens for reading only; other programs may go on reading and writing the file.
+void Reset(File& file);
+// Creates the file or truncates it. Fails with 5 on an existing read-only, hidden or system
+// file, which is left untouched, and on a write-protected medium.
+void Rewrite(File& file);
+// Opens an existing file for writing and moves to its end. Fails with 5 on a read-only file.
+void OpenForAppend(File& file);
+// Return the number of bytes done; a short write for lack of space leaves 101 pending.
+int BlockRead(File& file, void* buffer, int count);
+int BlockWrite(File& file, const void* buffer, int count);
+void Seek(File& file, int64_t position);
+int64_t FileSize(File& file);
+// Makes what was written reach the medium before returning.
+void FlushFile(File& file);
+// Closing a file that is not open leaves 103 pending.
+void CloseFile(File& file);
+
+}  // namespace rtl

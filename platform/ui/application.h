@@ -1,0 +1,61 @@
+// The application object: title, message processing, the message loop, termination, the error
+// box, and the one dispatcher through which every user event runs.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/control.h"
+
+namespace ui {
+
+// What shows the controls and feeds them input: a real window or a script.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // The form exists; a real window shows it now.
+  virtual void FormCreated(Form& form) = 0;
+  // Handles the input that is pending and returns; never blocks.
+  virtual void ProcessMessages() = 0;
+  // Handles input, waiting for some when none is pending (a real window sleeps meanwhile).
+  virtual void WaitForMessage() = 0;
+  // Shows the error box and returns when it is dismissed.
+  virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+  // Paints the control now.
+  virtual void Repaint(Control& control) = 0;
+};
+
+class ApplicationObject {
+ public:
+  std::string Title;
+  std::string HelpFile;
+
+  void SetBackend(Backend* backend) { backend_ = backend; }
+  Backend* GetBackend() const { return backend_; }
+  // Ready for a new run: not terminated.
+  void Initialize();
+  void FormCreated(Form& form);
+
+  void ProcessMessages();
+  // One round of a loop that waits for an answer: handles input, waiting for some.
+  void HandleMessage();
+  // The message loop: handles messages until Terminate; ends when the running handler returns.
+  void Run();
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+  // Runs a user event. A Failure ends only this handler: the error box shows its message with
+  // the title as caption, and the program goes on.
+  void Dispatch(const Event& handler);
+  // Handlers running now, nested ones counted.
+  int HandlerDepth() const { return depth_; }
+  void ShowErrorBox(const std::string& text);
+
+ private:
+  Backend* backend_ = nullptr;
+  bool terminated_ = false;
+  int depth_ = 0;
+};
+
+extern ApplicationObject Application;
+
+}  // namespace ui

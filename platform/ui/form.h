@@ -1,0 +1,48 @@
+// A window: it owns its controls, finds them by component name and holds the main menu.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace ui {
+
+class MenuItem;
+
+class Form : public Control {
+ public:
+  explicit Form(std::string name);
+  ~Form() override;
+
+  // Creates a control owned by the form; later controls lie above earlier ones. Raises when the
+  // name is taken.
+  template <class T>
+  T* Create(const std::string& name, Control* parent) {
+    auto control = std::make_unique<T>(name, parent);
+    T* raw = control.get();
+    Adopt(std::move(control));
+    return raw;
+  }
+  // The same by kind, for a description read as data.
+  Control* CreateControl(Kind kind, const std::string& name, Control* parent);
+
+  // Null when no component has the name.
+  Control* FindComponent(const std::string& name) const;
+  // Every control in the order of creation.
+  const std::vector<std::unique_ptr<Control>>& Components() const { return components_; }
+  // The menus of the main menu, in order.
+  std::vector<MenuItem*> MainMenu() const;
+  // The usable menu item with this shortcut ("ctrl+a", "Ctrl+A", "F1": letter case ignored),
+  // null when none.
+  MenuItem* FindShortCut(const std::string& keys) const;
+
+  Control* ActiveControl = nullptr;
+
+ private:
+  void Adopt(std::unique_ptr<Control> control);
+  std::vector<std::unique_ptr<Control>> components_;
+};
+
+}  // namespace ui
