@@ -1,6 +1,7 @@
 // File attributes as the program knows them. Read-only is the absence of write permission; hidden,
 // system and archive are the FAT attribute byte on FAT volumes, elsewhere the extended attribute
-// "user.kelvane.attrib", and read as not set where neither can be kept.
+// "user.kelvane.attrib" holding the decimal text of their bits ("34" for hidden and archive), and
+// read as not set where neither can be kept (special files, filesystems without user attributes).
 #pragma once
 
 #include <string>
@@ -17,7 +18,8 @@ constexpr int faAnyFile = 63;
 
 // The attributes of a file or directory, -1 when it does not exist.
 int FileGetAttr(const std::string& path);
-// 0 on success, else an I/O result code.
+// 0 on success, else an I/O result code (2 missing, 3 no such drive). Bits that cannot be kept
+// are dropped without failing. Read-only clears every write permission; clearing it gives u+w.
 int FileSetAttr(const std::string& path, int attributes);
 
 }  // namespace rtl

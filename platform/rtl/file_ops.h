@@ -5,14 +5,14 @@
 
 namespace rtl {
 
-// Fails when To exists, as on Windows.
+// Fails when To exists, as on Windows, unless To is From in another letter case.
 bool RenameFile(const std::string& from, const std::string& to);
 // Puts From in the place of To in one step, whether To exists or not: a reader sees either the
 // old file or the new one, never a part of it.
 bool ReplaceFile(const std::string& from, const std::string& to);
-// Fails on a read-only file, as on Windows.
+// Fails on a read-only file and on a directory, as on Windows.
 bool DeleteFile(const std::string& path);
-// A directory is not a file.
+// A directory is not a file. CreateDir creates one level.
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool CreateDir(const std::string& path);

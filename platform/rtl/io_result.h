@@ -5,15 +5,19 @@
 
 namespace rtl {
 
-constexpr int kIoFileNotFound = 2;         // "File not found"
-constexpr int kIoInvalidFilename = 3;      // "Invalid filename"
-constexpr int kIoTooManyOpenFiles = 4;     // "Too many open files"
-constexpr int kIoAccessDenied = 5;         // "File access denied"
-constexpr int kIoReadBeyondEnd = 100;      // "Read beyond end of file"
-constexpr int kIoDiskFull = 101;           // "Disk full"
-constexpr int kIoFileNotOpen = 103;        // closing or using a file that is not open
-constexpr int kIoInvalidNumericInput = 106;  // "Invalid numeric input"
-// Any errno without a code of its own: "I/O error 1000" plus the errno value.
+constexpr int kIoFileNotFound = 2;            // "File not found"
+constexpr int kIoInvalidFilename = 3;         // "Invalid filename"
+constexpr int kIoTooManyOpenFiles = 4;        // "Too many open files"
+constexpr int kIoAccessDenied = 5;            // "File access denied"
+constexpr int kIoReadBeyondEnd = 100;         // "Read beyond end of file"
+constexpr int kIoDiskFull = 101;              // "Disk full"
+constexpr int kIoFileNotOpen = 103;           // closing or using a file that is not open
+constexpr int kIoFileNotOpenForInput = 104;   // reading a text file opened for writing
+constexpr int kIoFileNotOpenForOutput = 105;  // writing a text file opened for reading
+constexpr int kIoInvalidNumericInput = 106;   // "Invalid numeric input"
+// Besides the mapping the platform has (ENOENT 2; ENOTDIR, ENAMETOOLONG, EINVAL 3; EMFILE,
+// ENFILE 4; EACCES, EPERM, EROFS 5; ENOSPC 101), EISDIR is 5 and EDQUOT 101, as Windows reports
+// them. Any other errno gets kIoHostErrorBase plus its value: EIO (5) is "I/O error 1005".
 constexpr int kIoHostErrorBase = 1000;
 
 // Reads the pending code and clears it; 0 when no error is pending.

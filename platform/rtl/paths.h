@@ -6,11 +6,14 @@
 
 namespace rtl {
 
-// The host path of a Windows-style path. A relative path is taken from the current directory.
-// Empty when the drive has no root.
+// The host path of a Windows-style path ("/" serves as a separator too). A relative path is taken
+// from the current directory, "\a" from the root of its drive, "X:a" from the current directory
+// when it is on X, else from X's root; "." and ".." are resolved. Empty when the drive has no
+// root, and for an empty path.
 std::string ToHostPath(const std::string& path);
 // The Windows-style path of a host path, through the drive whose root holds it (the longest
-// root that does); empty when none does.
+// root that does, the first letter among equal ones); empty when none does or a name on the way
+// has a backslash.
 std::string ToWindowsPath(const std::string& hostPath);
 // True when the host name can be spelled on the Windows side (no backslash).
 bool IsWindowsName(const std::string& name);

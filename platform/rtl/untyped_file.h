@@ -1,5 +1,7 @@
 // Untyped files of one-byte records. Every routine leaves its failure in the pending I/O result
-// code (io_result.h) and raises nothing, unless file errors raise.
+// code (io_result.h) and raises nothing, unless file errors raise. Opening a file that is open
+// closes it first; a directory on the way that does not exist gives 3, a directory opened as a
+// file 5.
 #pragma once
 
 #include <cstdint>
@@ -21,10 +23,12 @@ void Reset(File& file);
 void Rewrite(File& file);
 // Opens an existing file for writing and moves to its end. Fails with 5 on a read-only file.
 void OpenForAppend(File& file);
-// Return the number of bytes done; a short write for lack of space leaves 101 pending.
+// Return the number of bytes done; reading at the end gives 0 and no error. A short write for
+// lack of space leaves 101 pending; writing a file opened by Reset gives 5.
 int BlockRead(File& file, void* buffer, int count);
 int BlockWrite(File& file, const void* buffer, int count);
 void Seek(File& file, int64_t position);
+// -1 when the file is not open.
 int64_t FileSize(File& file);
 // Makes what was written reach the medium before returning.
 void FlushFile(File& file);

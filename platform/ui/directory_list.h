@@ -22,17 +22,18 @@ struct DirectoryEntry {
 
 class DirectoryListBox : public Control {
  public:
-  DirectoryListBox(std::string name, Control* parent)
-      : Control(Kind::DirectoryListBox, std::move(name), parent) {}
+  // Starts at the process's current directory.
+  DirectoryListBox(std::string name, Control* parent);
 
   // The file list that always shows the same directory.
   FileListBox* FileList = nullptr;
 
   // The shown directory: "C:\" for a root, "C:\games" otherwise.
   const std::string& Directory() const { return directory_; }
-  // Does nothing for the directory already shown (names compared as file names). Otherwise the
-  // directory becomes the current directory (raising the file error when it cannot), its
-  // subdirectories are read, the linked file list follows and OnChange runs.
+  // Does nothing for the directory already shown (names compared as file names, letter case
+  // ignored). Otherwise the directory becomes the current directory (raising the file error when
+  // it cannot), its subdirectories are read, the linked file list follows and OnChange runs. A
+  // relative path is taken from the current directory.
   void SetDirectory(const std::string& path);
   // Reads the subdirectories again, lets the file list follow and runs OnChange.
   void Update();
@@ -49,16 +50,18 @@ class DirectoryListBox : public Control {
 // directory.
 class FileListBox : public ListBox {
  public:
+  // Starts at the process's current directory, unread until its mask or directory is set.
   FileListBox(std::string name, Control* parent);
 
   const std::string& Directory() const { return directory_; }
-  // Both re-read the list.
+  // Both re-read the list; a directory that cannot be entered raises the file error.
   void SetDirectory(const std::string& path);
   const std::string& Mask() const { return mask_; }
   void SetMask(const std::string& mask);
-  // Reads the names again; no entry is chosen afterwards.
+  // Reads the names again, sorted by name; no entry is chosen afterwards.
   void Update();
-  // The full path of the chosen entry (the focused line), empty when none is chosen.
+  // The full path of the chosen entry (the focused line, when it is selected), empty when none
+  // is chosen.
   std::string FileName() const;
 
  private:

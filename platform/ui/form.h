@@ -16,11 +16,11 @@ class Form : public Control {
   explicit Form(std::string name);
   ~Form() override;
 
-  // Creates a control owned by the form; later controls lie above earlier ones. Raises when the
-  // name is taken.
+  // Creates a control owned by the form; later controls lie above earlier ones; a null parent is
+  // the form itself. Raises when the name is taken (letter case ignored).
   template <class T>
   T* Create(const std::string& name, Control* parent) {
-    auto control = std::make_unique<T>(name, parent);
+    auto control = std::make_unique<T>(name, parent ? parent : this);
     T* raw = control.get();
     Adopt(std::move(control));
     return raw;
@@ -28,7 +28,7 @@ class Form : public Control {
   // The same by kind, for a description read as data.
   Control* CreateControl(Kind kind, const std::string& name, Control* parent);
 
-  // Null when no component has the name.
+  // Null when no component has the name (letter case ignored, as component names are).
   Control* FindComponent(const std::string& name) const;
   // Every control in the order of creation.
   const std::vector<std::unique_ptr<Control>>& Components() const { return components_; }

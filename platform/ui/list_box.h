@@ -17,14 +17,19 @@ class ListBox : public Control {
 
   int Count() const { return static_cast<int>(lines_.size()); }
   const std::vector<std::string>& Lines() const { return lines_; }
-  // Raise "List index out of bounds (N)" for an index outside the lines.
+  // Item, SetItem, Insert, Delete, Selected and SetSelected raise "List index out of bounds (N)"
+  // for an index outside the lines (Insert also takes Count).
   const std::string& Item(int index) const;
-  // Replaces the line in place; the line loses its selection, the focus stays.
+  // Replaces the line in place, also in sorted mode; the line loses its selection flag, the
+  // focused (in a single-select list the chosen) line stays.
   void SetItem(int index, const std::string& line);
   // A line is kept only up to its first zero character. In sorted mode the line goes to its
   // sorted position (after equal lines); returns the position it got.
   int Add(const std::string& line);
+  // At Index whatever the mode, as the platform's insert does.
   void Insert(int index, const std::string& line);
+  // The other lines keep their flags; a multi-select list keeps the focus at its number (the last
+  // line when that is gone), a single-select one keeps its chosen line (none when it is deleted).
   void Delete(int index);
   // Removes every line and the selection.
   void Clear();
@@ -39,7 +44,8 @@ class ListBox : public Control {
   // chosen. In a single-select list the focused line is the chosen one. A multi-select list with
   // lines always has a focused line, the first until another is focused.
   int ItemIndex() const;
-  // Moves the focus only; in a single-select list it chooses the line (-1 chooses none).
+  // Moves the focus only; in a single-select list it chooses the line (-1 or any index outside
+  // the lines chooses none). A multi-select list ignores an index outside its lines.
   void SetItemIndex(int index);
 
   bool Sorted() const { return sorted_; }
@@ -51,6 +57,7 @@ class ListBox : public Control {
 
  private:
   void CheckIndex(int index) const;
+  void InsertLine(int index, const std::string& line);
   std::vector<std::string> lines_;
   std::vector<bool> selected_;
   int itemIndex_ = -1;

@@ -1,6 +1,10 @@
 // What a user does to the controls. Each action runs through the dispatcher and does nothing
 // (returning false) when the control cannot be reached: it or a panel above it hidden or disabled,
 // or its menu disabled.
+//
+// A press on a control that takes the keyboard focus (a button, edit, check or radio button, list
+// or combo box) first moves the focus there, running its OnEnter when the focus moves; when that
+// handler leaves the control out of reach, the press does nothing more (still returning true).
 #pragma once
 
 #include <string>

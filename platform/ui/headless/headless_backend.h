@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,19 +23,30 @@ struct ErrorBox {
   std::string Text;
 };
 
+// Message processing is ProcessMessages, and each round of a wait inside a handler
+// (WaitForMessage while a handler runs); both run the Later input that has come due, through the
+// dispatcher. A wait round that runs none lets the first responder whose panel shows (and whose
+// control can be clicked) answer; with nothing to run, no answer and no Later input pending it
+// throws UnansweredWait. The message loop itself (no handler running) takes TopLevelInput.
 class HeadlessBackend : public Backend {
  public:
-  // Runs Input at the N-th message processing from now (1: the next).
+  // Runs Input at the N-th message processing from now (1, or anything less: the next).
   void Later(int n, std::function<void()> input);
   // From now on, whenever a wait finds the panel visible, the control is clicked as a user would.
   void Respond(const std::string& panel, const std::string& control);
   void ClearResponders();
+  // Drops the Later input not run yet.
+  void ClearLater() { pending_.clear(); }
   // Where the message loop takes its input while no handler runs: returns false when there is
   // no more, which terminates the application. Without one the loop terminates at once.
   std::function<bool()> TopLevelInput;
+  // Where error boxes are also written, as "error: CAPTION: TEXT"; null for standard error.
+  std::ostream* ErrorLog = nullptr;
 
   // The error boxes shown since the last call.
   std::vector<ErrorBox> TakeErrors();
+  // Later input not run yet.
+  bool HasPendingInput() const { return !pending_.empty(); }
   Form* MainForm() const { return form_; }
 
   void FormCreated(Form& form) override;
@@ -54,11 +66,14 @@ class HeadlessBackend : public Backend {
   };
   bool RunDueInput();
   bool Answer();
+  std::string DescribeShowingPanels() const;
 
   Form* form_ = nullptr;
   std::vector<Pending> pending_;
   std::vector<Responder> responders_;
   std::vector<ErrorBox> errors_;
+  // Responder answers since anything else ran: a wait that answers never end is stuck.
+  int answersInARow_ = 0;
 };
 
 // Installs a fresh headless backend as the application's and returns it.

@@ -1,0 +1,30 @@
+// Inside the layer: what untyped and text files share, the rules for opening a file and the
+// writes that the fault seam can cut short.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rtl::detail {
+
+enum class OpenMode {
+  kRead,    // read only, the file must exist
+  kCreate,  // create or truncate, read and write
+  kAppend,  // an existing file, read and write, positioned at its end
+};
+
+// A host descriptor opened by the platform's rules, or -1 with the I/O result set.
+int OpenHostFile(const std::string& windowsPath, OpenMode mode);
+// Reads up to Count bytes; fewer only at the end of the file or on an error, which is left
+// pending.
+int64_t ReadHostFile(int fd, char* data, int64_t count);
+// Writes Count bytes unless space runs out; a short write leaves "Disk full" pending.
+int64_t WriteHostFile(int fd, const char* data, int64_t count);
+// Closes; an error is left pending.
+void CloseHostFile(int fd);
+
+// How many of Count bytes the fault seam lets through, and the bytes it has let through.
+int64_t AllowedBySeam(int64_t count);
+void ChargeSeam(int64_t written);
+
+}  // namespace rtl::detail

@@ -1,0 +1,26 @@
+// Inside the layer: a Windows-style path taken apart and found on the host.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rtl::detail {
+
+struct ResolvedPath {
+  char drive = 0;                  // upper-case letter; 0 when the path names none
+  std::vector<std::string> names;  // below the root, as the disk spells those that exist
+  std::string host;                // empty when the path is invalid or the drive has no root
+};
+
+// Makes the path absolute, resolves "." and "..", and looks up each name that does not exist
+// as spelled without regard to letter case; a name found nowhere keeps its spelling.
+ResolvedPath ResolvePath(const std::string& path);
+// "C:\" for a root, "C:\a\b" below it.
+std::string JoinWindowsPath(char drive, const std::vector<std::string>& names);
+// "/a" under "/" and "/r/a" under "/r".
+std::string JoinHostPath(const std::string& parent, const std::string& name);
+
+// The current directory is taken from the host process again at its next use.
+void ForgetCurrentDir();
+
+}  // namespace rtl::detail

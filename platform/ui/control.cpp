@@ -1,0 +1,111 @@
+#include "platform/ui/control.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/rtl/failure.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+
+namespace ui {
+
+namespace {
+
+// The form a control lies on, null for a control on none.
+const Form* FindForm(const Control* control) {
+  while (control && control->Type != Kind::Form) control = control->Parent;
+  return static_cast<const Form*>(control);
+}
+
+}  // namespace
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Form:
+      return "Form";
+    case Kind::MenuItem:
+      return "MenuItem";
+    case Kind::Panel:
+      return "Panel";
+    case Kind::Button:
+      return "Button";
+    case Kind::Label:
+      return "Label";
+    case Kind::Edit:
+      return "Edit";
+    case Kind::CheckBox:
+      return "CheckBox";
+    case Kind::RadioButton:
+      return "RadioButton";
+    case Kind::ListBox:
+      return "ListBox";
+    case Kind::ComboBoxEx:
+      return "ComboBoxEx";
+    case Kind::DirectoryListBox:
+      return "DirectoryListBox";
+    case Kind::FileListBox:
+      return "FileListBox";
+    case Kind::FilterComboBox:
+      return "FilterComboBox";
+    case Kind::ProgressBar:
+      return "ProgressBar";
+    case Kind::Image:
+      return "Image";
+  }
+  return "Control";
+}
+
+Control::Control(Kind kind, std::string name, Control* parent)
+    : Type(kind), Name(std::move(name)), Parent(parent) {
+  if (Parent) Parent->Children.push_back(this);
+}
+
+Control::~Control() {
+  // The form destroys its controls last first, so the parent and the form are still there.
+  if (Parent) {
+    auto& siblings = Parent->Children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    Form* form = const_cast<Form*>(FindForm(Parent));
+    if (form && form->ActiveControl == this) form->ActiveControl = nullptr;
+  }
+}
+
+Form& Control::OwnerForm() {
+  return const_cast<Form&>(std::as_const(*this).OwnerForm());
+}
+
+const Form& Control::OwnerForm() const {
+  const Form* form = FindForm(this);
+  if (!form) throw std::logic_error("The control " + Name + " lies on no form");
+  return *form;
+}
+
+bool Control::IsShowing() const {
+  return Visible && (!Parent || Parent->IsShowing());
+}
+
+bool Control::IsUsable() const {
+  return Visible && Enabled && (!Parent || Parent->IsUsable());
+}
+
+void Control::SetFocus() {
+  if (!IsUsable()) throw rtl::Failure("Cannot focus a disabled or invisible window");
+  Form* form = const_cast<Form*>(FindForm(this));
+  if (!form || form->ActiveControl == this) return;
+  if (form->ActiveControl) form->ActiveControl->Changed();
+  form->ActiveControl = this;
+  Changed();
+  if (OnEnter) OnEnter();
+}
+
+bool Control::Focused() const {
+  const Form* form = FindForm(this);
+  return form && form->ActiveControl == this;
+}
+
+void Control::Repaint() {
+  if (Backend* backend = Application.GetBackend()) backend->Repaint(*this);
+}
+
+}  // namespace ui

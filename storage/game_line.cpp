@@ -1,0 +1,159 @@
+#include "storage/game_line.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/rtl/attributes.h"
+#include "platform/rtl/file_ops.h"
+#include "platform/rtl/find_files.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/application.h"
+#include "storage/helpers.h"
+#include "storage/name_hash.h"
+#include "window/games_list.h"
+#include "window/main_window.h"
+#include "window/notices.h"
+
+namespace {
+
+constexpr int kTypeColumn = 40;  // 'C', 'D', or 'n' of "Unkn"
+constexpr int kMapColumn = 33;   // the parts map's brackets are looked for from here
+constexpr int kLastPartColumn = 63;
+constexpr int kMapWidth = 15;
+// The part name less "ul.", the eight hash digits and their point.
+constexpr int kHashedPrefixLength = 12;
+constexpr int kPartSuffixLength = 3;
+// The search skips system files, volume labels and directories.
+constexpr int kPartSearchAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
+
+const std::string kBadSize = " 0.00";
+const std::string kUnknownType = "Unkn";
+
+}  // namespace
+
+void AddGameLine(const GameRecord& rec) {
+  std::string partsMap;
+  std::string lastPartName;
+  int64_t size = 0;
+  std::string status;
+  std::string line = GetRecordName(rec);
+  AnalyzeGameRecord(rec, partsMap, lastPartName, size, status);
+  line += status;
+  if (status == kStatusBad) {
+    line += FormatTypeColumn(rec) + kBadSize;
+    line += rtl::Copy(" [" + partsMap + "]" + PadSpaces, 1, kMapWidth);
+    line += lastPartName;
+  } else {
+    line += FormatTypeColumn(rec) + " " + FormatGigabytes(kGigabytesOfBytes, "", size) +
+            FormatGameIdColumn(rec) + "   " + lastPartName;
+  }
+  Form1->ListBox1->Add(line);
+}
+
+void AnalyzeGameRecord(const GameRecord& rec, std::string& partsMap, std::string& lastPartName,
+                       int64_t& size, std::string& status) {
+  partsMap.clear();
+  lastPartName.clear();
+  if (!HasValidPartCount(rec)) {
+    status = kStatusBad;
+  } else {
+    std::string base = BuildPartBaseName(rec);
+    CheckGameParts(kCheckParts, partsMap, base, GamesDir, rec.PartCount);
+    lastPartName = base;
+    if (lastPartName.empty() || NoticeCode != kNoticeNone) {
+      status = kStatusBad;
+    } else {
+      status = kStatusOk;
+      size = (rec.PartCount - 1) * PartSize + GetFileSize64(GamesDir + lastPartName);
+    }
+  }
+  if (rec.StateByte != 0) status = kStatusBad;
+}
+
+void CheckGameParts(int mode, std::string& partsMap, std::string& base, const std::string& dir,
+                    uint8_t count) {
+  Form1->Panel30->Visible = true;
+  NoticeCode = kNoticeNone;
+  ui::Application.ProcessMessages();
+  // Every caller passes GamesDir, so the existence test, the search and the delete all look
+  // in the one directory given.
+  std::string partsDir = AddTrailingBackslash(dir);
+  partsMap.clear();
+  std::string last;
+  int found = 0;
+  for (int k = 0; k < count; ++k) {
+    std::string name = BuildPartFileName(base, k);
+    if (rtl::FileExists(partsDir + name)) {
+      last = name;
+      partsMap += static_cast<char>('1' + k);
+    } else {
+      partsMap += '.';
+      NoticeCode = NoticeGamesWithErrors;
+    }
+    rtl::SearchRec search;
+    if (rtl::FindFirst(partsDir + name, kPartSearchAttr, search) == 0) {
+      ++found;
+      std::string foundPath = partsDir + search.Name;
+      if (GetFileSize64(foundPath) == 0) NoticeCode = NoticeEmptyParts;
+      if (mode == kDeleteParts && !ForceDeleteFile(foundPath)) NoticeCode = NoticeDeleteFailed;
+    }
+    rtl::FindClose(search);
+  }
+  base = last;
+  if (found != count) NoticeCode = NoticeGamesWithErrors;
+  Form1->Panel30->Visible = false;
+}
+
+std::string FormatTypeColumn(const GameRecord& rec) {
+  if (!HasValidPartCount(rec)) return kUnknownType;
+  std::string column = rec.PartCount >= 2 && rec.MediaType != MediaTypeDvd ? "*" : " ";
+  column += rec.MediaType == MediaTypeCd ? "CD " : "DVD";
+  return column;
+}
+
+std::string FormatGameIdColumn(const GameRecord& rec) {
+  if (rec.GameId[0] == 0) return std::string(1 + kGameIdSize, ' ');
+  // A zero byte inside the id shows as a space: the list would cut the line at it, losing the
+  // columns after it and the LastPartName.
+  std::string column = " ";
+  for (uint8_t b : rec.GameId) column += b == 0 ? ' ' : static_cast<char>(b);
+  return column;
+}
+
+uint8_t GetGameLinePartCount(const std::string& line) {
+  if (rtl::CharAt(line, kStatusColumn) == kStatusBadLetter) return 1;
+  return static_cast<uint8_t>(rtl::CharAt(line, rtl::Length(line)) - '0' + 1);
+}
+
+void BuildRecordFromGameLine(const std::string& line, GameRecord& rec) {
+  // Zero-filled first, so a record rebuilt from an "Unkn" line gets MediaType 0.
+  std::memset(&rec, 0, sizeof rec);
+  std::memcpy(rec.Name, PadNameWithNul(line).data(), kRecordNameSize);
+  rec.StateByte = 0;
+  rec.PartCount = GetGameLinePartCount(line);
+  if (rtl::CharAt(line, kStatusColumn) == kStatusBadLetter) {
+    std::string rest = rtl::Copy(line, kMapColumn, rtl::Length(line));
+    int open = rtl::Pos("[", rest);
+    int close = rtl::Pos("]", rest);
+    rec.PartCount = static_cast<uint8_t>(std::max(0, close - open - 1));
+  }
+  char type = rtl::CharAt(line, kTypeColumn);
+  if (type == 'C') rec.MediaType = MediaTypeCd;
+  if (type == 'D') rec.MediaType = MediaTypeDvd;
+  rec.Fixed = kRecordFixedValue;
+  std::memcpy(rec.Prefix, "ul.", sizeof rec.Prefix);
+  std::string lastPart = rtl::Copy(line, kLastPartColumn, rtl::Length(line));
+  if (lastPart.empty()) return;
+  std::string id = rtl::Copy(lastPart, kHashedPrefixLength + 1, rtl::Length(lastPart));
+  if (id.empty() || id[0] == '.') return;
+  id = rtl::Copy(id, 1, rtl::Length(id) - kPartSuffixLength);
+  std::memcpy(rec.GameId, id.data(), std::min<size_t>(id.size(), kGameIdSize));
+}
+
+std::string PadNameWithNul(const std::string& text) {
+  std::string result = text;
+  for (int column = kRecordNameSize; column >= 1 && rtl::CharAt(result, column) == ' '; --column) {
+    rtl::SetCharAt(result, column, '\0');
+  }
+  return result;
+}

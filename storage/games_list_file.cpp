@@ -1,0 +1,215 @@
+#include "storage/games_list_file.h"
+
+#include "operations/name_clash.h"
+#include "platform/rtl/attributes.h"
+#include "platform/rtl/file_ops.h"
+#include "platform/rtl/io_result.h"
+#include "platform/rtl/text.h"
+#include "platform/rtl/untyped_file.h"
+#include "platform/ui/application.h"
+#include "storage/game_line.h"
+#include "storage/helpers.h"
+#include "storage/name_hash.h"
+#include "storage/record_listing.h"
+#include "window/games_list.h"
+#include "window/main_window.h"
+#include "window/notices.h"
+#include "window/status_line.h"
+
+namespace {
+
+const std::string kGamesListName = "ul.cfg";
+const std::string kSafetyCopyName = "ul-old.cfg";
+// New contents are written beside the target under this suffix and put in its place whole.
+const std::string kTempSuffix = ".tmp";
+constexpr int kSafetyCopyAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
+// A file with any of these cannot be created over or truncated.
+constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
+constexpr int kNoFile = -1;
+
+// 1 until the first load has built the CRC table.
+uint8_t CrcTablePending = 1;
+
+bool IsLocked(int attr, int lockingAttr) {
+  return attr != kNoFile && (attr & lockingAttr) != 0;
+}
+
+// Starts the new contents of Target in a file beside it.
+bool CreateTempFile(const std::string& target, rtl::File& temp) {
+  rtl::IOResult();
+  rtl::AssignFile(temp, target + kTempSuffix);
+  rtl::Rewrite(temp);
+  return rtl::IOResult() == 0;
+}
+
+// Stops at the first failure: a short write (a full disk) or an error.
+void WriteRecord(rtl::File& temp, const GameRecord& rec, bool& whole) {
+  if (!whole) return;
+  int written = rtl::BlockWrite(temp, &rec, kRecordSize);
+  whole = rtl::IOResult() == 0 && written == kRecordSize;
+}
+
+// Puts the temporary file in Target's place when every write was whole, else throws it away;
+// Target is left as it was unless the result is true. Attr, unless kNoFile, goes to the new file.
+bool ReplaceWithTempFile(rtl::File& temp, const std::string& target, bool whole, int attr) {
+  rtl::FlushFile(temp);
+  whole = whole && rtl::IOResult() == 0;
+  rtl::CloseFile(temp);
+  whole = whole && rtl::IOResult() == 0;
+  std::string tempPath = target + kTempSuffix;
+  // The old file's attributes stay, with archive for the change, as a rewrite in place would
+  // leave them; where the volume cannot hold them nothing fails.
+  if (whole && attr != kNoFile) rtl::FileSetAttr(tempPath, attr | rtl::faArchive);
+  if (whole && rtl::ReplaceFile(tempPath, target)) return true;
+  rtl::DeleteFile(tempPath);
+  rtl::IOResult();
+  return false;
+}
+
+void ShowWriteFailed() {
+  NoticeCode = NoticeWriteFailed;
+  ShowNotice();
+}
+
+// Writes the record of every line of the games table.
+void WriteGamesTable(rtl::File& temp, bool& whole) {
+  ui::ListBox* table = Form1->ListBox1;
+  for (int i = 0; i < table->Count() && whole; ++i) {
+    GameRecord rec;
+    BuildRecordFromGameLine(table->Item(i), rec);
+    WriteRecord(temp, rec, whole);
+  }
+}
+
+// Copies the whole records of an existing games list; a partial tail is left behind.
+bool CopyWholeRecords(const std::string& path, rtl::File& temp, bool& whole) {
+  rtl::File source;
+  rtl::AssignFile(source, path);
+  rtl::Reset(source);
+  if (rtl::IOResult() != 0) return false;
+  GameRecord rec;
+  while (whole && rtl::BlockRead(source, &rec, kRecordSize) == kRecordSize) {
+    WriteRecord(temp, rec, whole);
+  }
+  bool read = rtl::IOResult() == 0;
+  rtl::CloseFile(source);
+  rtl::IOResult();
+  return read;
+}
+
+// Reads whole records into the games table; true when the file gave at least one.
+bool ReadGamesTable(const std::string& path, bool& errors) {
+  rtl::File file;
+  rtl::AssignFile(file, path);
+  rtl::Reset(file);
+  if (rtl::IOResult() != 0) return false;
+  GameRecord rec;
+  // A tail of 1 to 63 bytes is no record: it is dropped, the records before it are read.
+  while (rtl::BlockRead(file, &rec, kRecordSize) == kRecordSize) {
+    AddGameLine(rec);
+    if (NoticeCode != kNoticeNone) errors = true;
+  }
+  rtl::CloseFile(file);
+  rtl::IOResult();
+  return Form1->ListBox1->Count() > 0;
+}
+
+}  // namespace
+
+bool LoadGamesListFile(const std::string& path) {
+  Form1->Panel5->Visible = false;
+  if (CrcTablePending != 0) {
+    CrcTablePending = 0;
+    BuildCrcTable();
+  }
+  ui::ListBox* table = Form1->ListBox1;
+  table->Clear();
+  rtl::IOResult();
+  bool errors = false;
+  // A file without one whole record counts as empty, so a load never succeeds with no games.
+  bool loaded = rtl::FileExists(path) && GetFileSize64(path) > 0 && ReadGamesTable(path, errors);
+  if (loaded) {
+    table->SetSelected(0, true);
+    if (errors) NoticeCode = NoticeGamesWithErrors;
+  } else {
+    NoticeCode = NoticeReadFailed;
+    ShowNotice();
+  }
+  Form1->Label9->Caption =
+      FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(path, 1, 1)), 0);
+  Form1->Label7->Caption = "0";
+  Form1->Label8->Caption = "0";
+  Form1->Label5->Caption = "0";
+  if (!rtl::FileExists(GamesDir + kSafetyCopyName)) WriteSafetyCopy(path);
+  RefreshStatusLine();
+  return loaded;
+}
+
+void WriteGamesListFile(const std::string& path) {
+  int attr = rtl::FileGetAttr(path);
+  rtl::File temp;
+  // A locked ul.cfg stays as it is, as a failed create would leave it.
+  if (IsLocked(attr, kLockedAttr) || !CreateTempFile(path, temp)) {
+    ShowWriteFailed();
+    return;
+  }
+  ui::Application.ProcessMessages();
+  bool whole = true;
+  WriteGamesTable(temp, whole);
+  if (!ReplaceWithTempFile(temp, path, whole, attr)) {
+    ShowWriteFailed();
+    return;
+  }
+  WriteSafetyCopy(path);
+}
+
+void WriteSafetyCopy(const std::string& path) {
+  std::string copy = path;
+  int slash = static_cast<int>(copy.rfind('\\'));
+  copy = rtl::Copy(copy, 1, slash + 1) + kSafetyCopyName;
+  int oldAttr = rtl::FileGetAttr(copy);
+  // Writable again for the rewrite; the old attributes come back when it fails.
+  rtl::FileSetAttr(copy, rtl::faArchive);
+  rtl::File temp;
+  bool written = !IsLocked(rtl::FileGetAttr(copy), kLockedAttr) && CreateTempFile(copy, temp);
+  if (written) {
+    bool whole = true;
+    WriteGamesTable(temp, whole);
+    written = ReplaceWithTempFile(temp, copy, whole, kNoFile);
+  }
+  if (!written) {
+    if (oldAttr != kNoFile) rtl::FileSetAttr(copy, oldAttr);
+    ShowWriteFailed();
+    return;
+  }
+  rtl::FileSetAttr(copy, kSafetyCopyAttr);
+}
+
+void StoreGameRecord(const std::string& dir, const GameRecord& record, int index) {
+  std::string target = AddTrailingBackslash(dir) + kGamesListName;
+  int attr = rtl::FileGetAttr(target);
+  bool replacing = OverwriteFlag == 1 && HasRecordListing();
+  // Creating over a locked file fails, and so does appending to a read-only one.
+  int lockingAttr = replacing ? kLockedAttr : rtl::faReadOnly;
+  rtl::File temp;
+  if (IsLocked(attr, lockingAttr) || !CreateTempFile(target, temp)) {
+    NoticeCode = NoticeWriteFailed;
+    return;
+  }
+  bool whole = true;
+  if (replacing) {
+    ui::ListBox* listing = Form1->ListBox6;
+    for (int i = 0; i < listing->Count() && whole; ++i) {
+      WriteRecord(temp, i == index ? record : BuildRecordFromRecordLine(listing->Item(i)), whole);
+    }
+  } else {
+    // An append is a rewrite too: the old records, then the new one, put in place whole.
+    if (attr != kNoFile && !CopyWholeRecords(target, temp, whole)) whole = false;
+    WriteRecord(temp, record, whole);
+  }
+  if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
+}
+
+bool DirHasGamesListFile(const std::string& dir) {
+  return rtl::FileExists(AddTrailingBackslash(dir) + kGamesListName);
+}

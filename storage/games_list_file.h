@@ -1,0 +1,21 @@
+// The games-list file ul.cfg of a games directory and its safety copy ul-old.cfg: records of 64
+// bytes back to back, nothing else. Loading fills the games table, rewriting rebuilds the file
+// from it, and single records are stored into another directory's ul.cfg.
+#pragma once
+
+#include <string>
+
+#include "storage/game_record.h"
+
+// Reads Path into the games table, checking every game's parts in GamesDir; false when the file
+// is missing, empty or unreadable (notice 3 shown at once).
+bool LoadGamesListFile(const std::string& path);
+// Rewrites Path from the games table, then its safety copy; notice 4 shown on failure.
+void WriteGamesListFile(const std::string& path);
+// Rewrites "ul-old.cfg" beside Path from the games table, read-only, hidden and archive.
+void WriteSafetyCopy(const std::string& path);
+// Stores Record in Dir's ul.cfg: in place of listing line Index (or from the listing alone for
+// -1) after an Overwrite with a listing, else appended. Failure leaves notice 4 pending.
+void StoreGameRecord(const std::string& dir, const GameRecord& record, int index);
+// True when Dir holds a file named ul.cfg, hidden or not.
+bool DirHasGamesListFile(const std::string& dir);

@@ -1,0 +1,114 @@
+#include "storage/helpers.h"
+
+#include <cstdio>
+
+#include "platform/rtl/attributes.h"
+#include "platform/rtl/drives.h"
+#include "platform/rtl/file_ops.h"
+#include "platform/rtl/io_result.h"
+#include "platform/rtl/text.h"
+#include "platform/rtl/untyped_file.h"
+
+namespace {
+
+// What a file that cannot be measured reports: neither 0 nor -1.
+constexpr int64_t kUnknownFileSize = 4294967295;
+// A drive that does not answer counts as one byte short of nothing.
+constexpr int64_t kNoDriveFree = -1;
+
+bool IsForbiddenChar(char c) {
+  switch (c) {
+    case '"':
+    case '*':
+    case '/':
+    case ':':
+    case '<':
+    case '>':
+    case '?':
+    case '\\':
+    case '|':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The number before the first space; 0 when there is no space.
+double ReadSizeNumber(const std::string& sizeText) {
+  int space = rtl::Pos(" ", sizeText);
+  if (space <= 1) return 0;
+  return rtl::StrToFloat(rtl::Copy(sizeText, 1, space - 1));
+}
+
+}  // namespace
+
+std::string TrimSpaces(const std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::string AddTrailingBackslash(const std::string& path) {
+  if (!path.empty() && path.back() == '\\') return path;
+  return path + '\\';
+}
+
+std::string ReplaceForbiddenChars(const std::string& text) {
+  std::string result = text;
+  for (char& c : result) {
+    if (IsForbiddenChar(c)) c = ' ';
+  }
+  return result;
+}
+
+std::string UpperCaseAscii(const std::string& text) {
+  std::string result = text;
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+int64_t GetFileSize64(const std::string& path) {
+  rtl::File file;
+  rtl::AssignFile(file, path);
+  rtl::Reset(file);
+  if (rtl::IOResult() != 0) return kUnknownFileSize;
+  int64_t size = rtl::FileSize(file);
+  bool measured = rtl::IOResult() == 0;
+  rtl::CloseFile(file);
+  rtl::IOResult();
+  return measured ? size : kUnknownFileSize;
+}
+
+std::string FormatGigabytes(int flag, const std::string& letter, int64_t bytes) {
+  int64_t count = bytes;
+  if (flag == kGigabytesOfDrive) {
+    int64_t free = rtl::DiskFree(static_cast<unsigned char>(rtl::CharAt(letter, 1)) - 64);
+    count = free < 0 ? kNoDriveFree : free;
+  }
+  double units = static_cast<double>(count) / static_cast<double>(PartSize);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", units);
+  // Rounded to three decimals first, then the third is dropped: 1.9996 shows as 2.00.
+  std::string shown(text);
+  shown.pop_back();
+  if (flag == kGigabytesOfDrive) shown += " G";
+  return shown;
+}
+
+bool IsSecondSizeGreater(const std::string& a, const std::string& b) {
+  return ReadSizeNumber(b) > ReadSizeNumber(a);
+}
+
+uint16_t ComputePercent(int64_t total, int64_t done) {
+  if (total == 0) return 0;
+  return static_cast<uint16_t>(done * 100 / total);
+}
+
+bool ForceDeleteFile(const std::string& path) {
+  std::string name = TrimSpaces(path);
+  rtl::FileSetAttr(name, rtl::faArchive);
+  return rtl::DeleteFile(name);
+}

@@ -1,0 +1,84 @@
+#include "storage/name_hash.h"
+
+#include <cstdio>
+
+#include "platform/rtl/file_ops.h"
+#include "platform/rtl/text.h"
+#include "storage/helpers.h"
+
+uint32_t CrcTable[256];
+
+namespace {
+
+constexpr uint32_t kCrcPolynomial = 0x04C11DB7;
+constexpr uint32_t kTopBit = 0x80000000;
+// The LastPartName starts after the 62 columns of a GameLine.
+constexpr int kLastPartColumn = 63;
+// ".0" and the part digit.
+constexpr int kPartSuffixLength = 3;
+
+}  // namespace
+
+void BuildCrcTable() {
+  for (uint32_t a = 0; a < 256; ++a) {
+    uint32_t r = a << 24;
+    for (int bit = 0; bit < 8; ++bit) {
+      r = (r & kTopBit) != 0 ? (r << 1) ^ kCrcPolynomial : r << 1;
+    }
+    CrcTable[a] = r;
+  }
+}
+
+std::string HashGameName(const std::string& name) {
+  uint32_t h = 0;
+  // The loaders hash the name as a C string, its terminating zero included.
+  std::string bytes = name + '\0';
+  for (char c : bytes) {
+    uint8_t b = static_cast<uint8_t>(c);
+    h = (h << 8) ^ CrcTable[b ^ (h >> 24)];
+  }
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(h));
+  return hex;
+}
+
+std::string BuildPartBaseName(const GameRecord& rec) {
+  std::string base = "ul." + HashGameName(TrimSpaces(GetRecordName(rec))) + ".";
+  if (rec.GameId[1] == 0) return base;
+  // The loader reads the id as a C string, so a short or foreign id ends at its first zero
+  // byte; our part names never hold a zero character.
+  for (int i = 0; i < kGameIdSize && rec.GameId[i] != 0; ++i) {
+    base += static_cast<char>(rec.GameId[i]);
+  }
+  return base;
+}
+
+std::string BuildPartFileName(const std::string& base, int k) {
+  return base + ".0" + static_cast<char>('0' + k);
+}
+
+std::string GetGameLinePartName(int flag, const std::string& line) {
+  std::string last = rtl::Copy(line, kLastPartColumn, rtl::Length(line));
+  if (flag == kLastPartName) return last;
+  if (rtl::Length(last) <= kPartSuffixLength) return "";
+  return rtl::Copy(last, 1, rtl::Length(last) - kPartSuffixLength);
+}
+
+void RenameGameParts(const std::string& newHash, const std::string& dir, std::string& partName,
+                     uint8_t count) {
+  // Nobody renames a game of no parts; leave its name alone too.
+  if (count == 0) return;
+  std::string rest = rtl::Copy(partName, 4, rtl::Length(partName));
+  int point = rtl::Pos(".", rest);
+  if (point > 1) rtl::Delete(rest, 1, point - 1);
+  std::string renamed = "ul." + newHash + rest;
+  for (int k = 0; k < count; ++k) {
+    char digit = static_cast<char>('0' + k);
+    rtl::SetCharAt(partName, rtl::Length(partName), digit);
+    rtl::SetCharAt(renamed, rtl::Length(renamed), digit);
+    // A part that is missing or whose new name is taken keeps its old name; the next load
+    // shows the game as BAD.
+    rtl::RenameFile(dir + partName, dir + renamed);
+  }
+  partName = renamed;
+}

@@ -1,0 +1,28 @@
+// The name hash that the loaders expect in every part file name, and the names built from it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "storage/game_record.h"
+
+// CRC-32 table of 0x04C11DB7, most significant bit first; filled by BuildCrcTable.
+extern uint32_t CrcTable[256];
+
+// GetGameLinePartName: the whole last part name, or that less its ".0n".
+constexpr int kLastPartName = 0;
+constexpr int kPartBaseName = 1;
+
+void BuildCrcTable();
+// Eight upper-case hex digits of the CRC of Name and one zero byte; "abc" gives BA16A184.
+std::string HashGameName(const std::string& name);
+// PartBaseName + ".0" + the digit of part K (0 to 4).
+std::string BuildPartFileName(const std::string& base, int k);
+// "ul." + hash + "." + the GameId, or "ul." + hash + "." when the record has no id.
+std::string BuildPartBaseName(const GameRecord& rec);
+// The LastPartName of a GameLine (flag 0), or its PartBaseName (flag 1).
+std::string GetGameLinePartName(int flag, const std::string& line);
+// Renames parts 0 to Count - 1 in Dir to NewHash; PartName (any part of the game) comes back
+// as the new name of part Count - 1.
+void RenameGameParts(const std::string& newHash, const std::string& dir, std::string& partName,
+                     uint8_t count);

@@ -1,0 +1,70 @@
+#include "storage/record_listing.h"
+
+#include <cstring>
+
+#include "platform/rtl/io_result.h"
+#include "platform/rtl/untyped_file.h"
+#include "storage/game_line.h"
+#include "storage/helpers.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Bytes from here on are listed as their value plus this, so small numbers read as digits.
+constexpr int kCodedFrom = 46;
+constexpr uint8_t kCodeOffset = 48;
+
+}  // namespace
+
+std::string FormatRecordLine(const GameRecord& rec) {
+  uint8_t bytes[kRecordSize];
+  std::memcpy(bytes, &rec, kRecordSize);
+  std::string line(kRecordSize, ' ');
+  for (int i = 0; i < kRecordSize; ++i) {
+    if (i >= kCodedFrom) {
+      line[i] = static_cast<char>(static_cast<uint8_t>(bytes[i] + kCodeOffset));
+    } else if (bytes[i] != 0) {
+      line[i] = static_cast<char>(bytes[i]);
+    }
+  }
+  return line;
+}
+
+void LoadRecordListing(const std::string& dir, bool fromSafetyCopy) {
+  ui::ListBox* listing = Form1->ListBox6;
+  listing->Clear();
+  rtl::IOResult();
+  rtl::File file;
+  rtl::AssignFile(file, AddTrailingBackslash(dir) + (fromSafetyCopy ? "ul-old.cfg" : "ul.cfg"));
+  rtl::Reset(file);
+  if (rtl::IOResult() != 0) return;
+  GameRecord rec;
+  // A tail of fewer than 64 bytes is no record and is left out.
+  while (rtl::BlockRead(file, &rec, kRecordSize) == kRecordSize) {
+    listing->Add(FormatRecordLine(rec));
+  }
+  rtl::CloseFile(file);
+  rtl::IOResult();
+}
+
+GameRecord BuildRecordFromRecordLine(const std::string& line) {
+  std::string text = PadNameWithNul(line);
+  // The list keeps a line only up to a zero character (a foreign byte 208 among the coded
+  // ones); the characters lost with it read as zero characters rather than out of range.
+  text.resize(kRecordSize, '\0');
+  uint8_t bytes[kRecordSize];
+  for (int i = 0; i < kRecordSize; ++i) {
+    uint8_t b = static_cast<uint8_t>(text[i]);
+    if (i >= kCodedFrom) b = static_cast<uint8_t>(b - kCodeOffset);
+    // Back from a listing a space is a zero byte, also a coded 32.
+    if (i >= kRecordNameSize && b == ' ') b = 0;
+    bytes[i] = b;
+  }
+  GameRecord rec;
+  std::memcpy(&rec, bytes, kRecordSize);
+  return rec;
+}
+
+bool HasRecordListing() {
+  return Form1->ListBox6->Count() > 0;
+}

@@ -1,0 +1,14 @@
+// Another directory's games list as text lines, one RecordLine of 64 characters per record, in
+// the hidden list Form1->ListBox6.
+#pragma once
+
+#include <string>
+
+#include "storage/game_record.h"
+
+// Characters 1-46: bytes 0-45, a zero byte as a space; 47-64: bytes 46-63 plus 48.
+std::string FormatRecordLine(const GameRecord& rec);
+// Lists Dir + "ul.cfg", or Dir + "ul-old.cfg"; empty when the file cannot be opened.
+void LoadRecordListing(const std::string& dir, bool fromSafetyCopy);
+GameRecord BuildRecordFromRecordLine(const std::string& line);
+bool HasRecordListing();

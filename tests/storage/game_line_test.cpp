@@ -1,0 +1,411 @@
+#include "storage/game_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/rtl/attributes.h"
+#include "platform/rtl/text.h"
+#include "storage/helpers.h"
+#include "storage/name_hash.h"
+#include "tests/storage/record_bytes.h"
+#include "tests/storage/window_fixture.h"
+
+namespace {
+
+using std::string;
+
+string Pad(const string& text, size_t width) {
+  return text + string(width - text.size(), ' ');
+}
+
+// A games-table line put together column by column.
+string Line(const string& name, const string& status, const string& type, const string& size,
+            const string& idOrMap, const string& lastPart) {
+  return Pad(name, 32) + status + type + size + Pad(idOrMap, 15) + lastPart;
+}
+
+string LastPartOf(const RecordSpec& spec, int k) {
+  return BuildPartFileName(BuildPartBaseName(RecordOf(spec)), k);
+}
+
+struct LineCase {
+  const char* Label;
+  RecordSpec Spec;
+  std::vector<int64_t> Parts;  // sizes; -1 for a missing part
+  string Status, Type, Size, IdOrMap;
+  int LastPart;  // -1 for none
+  uint8_t Notice;
+};
+
+const int64_t kHalf = PartSize / 2;
+const RecordSpec kCd2 = {
+    .Name = "Tekken 4", .GameId = "SLES_503.33", .PartCount = 2, .MediaType = MediaTypeCd};
+
+class AddGameLineTest : public WindowTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(AddGameLineTest, LaysOutTheColumns) {
+  const LineCase& c = GetParam();
+  WriteParts(c.Spec, c.Parts);
+  // A game BAD by its record alone leaves the notice as it was.
+  NoticeCode = NoticeSameDirectory;
+  AddGameLine(RecordOf(c.Spec));
+  string last = c.LastPart < 0 ? "" : LastPartOf(c.Spec, c.LastPart);
+  ASSERT_EQ(Form1->ListBox1->Count(), 1);
+  EXPECT_EQ(Form1->ListBox1->Item(0), Line(c.Spec.Name, c.Status, c.Type, c.Size, c.IdOrMap, last));
+  EXPECT_EQ(NoticeCode, c.Notice);
+  EXPECT_FALSE(Form1->Panel30->Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, AddGameLineTest,
+    ::testing::Values(
+        LineCase{"CdOfTwoPartsIsFlagged",
+                 kCd2,
+                 {PartSize, kHalf},
+                 "  OK  ",
+                 "*CD ",
+                 " 1.50",
+                 " SLES_503.33   ",
+                 1,
+                 kNoticeNone},
+        LineCase{"DvdOfOnePart",
+                 {.Name = "Okami", .GameId = "SLUS_215.15"},
+                 {PartSize},
+                 "  OK  ",
+                 " DVD",
+                 " 1.00",
+                 " SLUS_215.15   ",
+                 0,
+                 kNoticeNone},
+        LineCase{"OnePartOfTypeZeroIsDvd",
+                 {.Name = "Zero", .GameId = "SLUS_000.01", .MediaType = 0},
+                 {100},
+                 "  OK  ",
+                 " DVD",
+                 " 0.00",
+                 " SLUS_000.01   ",
+                 0,
+                 kNoticeNone},
+        LineCase{"TwoPartsOfTypeZeroFlagged",
+                 {.Name = "Zero2", .GameId = "SLUS_000.02", .PartCount = 2, .MediaType = 0},
+                 {PartSize, 1},
+                 "  OK  ",
+                 "*DVD",
+                 " 1.00",
+                 " SLUS_000.02   ",
+                 1,
+                 kNoticeNone},
+        LineCase{"FivePartsFull",
+                 {.Name = "Big", .GameId = "SCES_500.00", .PartCount = 5},
+                 {PartSize, PartSize, PartSize, PartSize, PartSize},
+                 "  OK  ",
+                 " DVD",
+                 " 5.00",
+                 " SCES_500.00   ",
+                 4,
+                 kNoticeNone},
+        LineCase{"RoundsUpTo200",
+                 {.Name = "Near", .GameId = "SLPM_650.00", .PartCount = 2},
+                 {PartSize, PartSize - 824},
+                 "  OK  ",
+                 " DVD",
+                 " 2.00",
+                 " SLPM_650.00   ",
+                 1,
+                 kNoticeNone},
+        LineCase{
+            "NoGameId", {.Name = "Anon"}, {kHalf}, "  OK  ", " DVD", " 0.50", "", 0, kNoticeNone},
+        // A short id ends at its zero byte in the part names and shows spaces in the column.
+        LineCase{"ShortGameId",
+                 {.Name = "Short", .GameId = "SLUS"},
+                 {kHalf},
+                 "  OK  ",
+                 " DVD",
+                 " 0.50",
+                 " SLUS",
+                 0,
+                 kNoticeNone},
+        LineCase{"PartCountZero",
+                 {.Name = "None", .PartCount = 0},
+                 {},
+                 "  BAD ",
+                 "Unkn",
+                 " 0.00",
+                 " []",
+                 -1,
+                 NoticeSameDirectory},
+        LineCase{"PartCountSix",
+                 {.Name = "Six", .GameId = "SLUS_600.00", .PartCount = 6},
+                 {1, 1, 1, 1, 1, 1},
+                 "  BAD ",
+                 "Unkn",
+                 " 0.00",
+                 " []",
+                 -1,
+                 NoticeSameDirectory},
+        LineCase{"ThirdOfFiveMissing",
+                 {.Name = "Holes", .GameId = "SLUS_123.45", .PartCount = 5},
+                 {PartSize, PartSize, -1, PartSize, 7},
+                 "  BAD ",
+                 " DVD",
+                 " 0.00",
+                 " [12.45]",
+                 4,
+                 NoticeGamesWithErrors},
+        LineCase{"LastMissing",
+                 {.Name = "Tail", .GameId = "SLUS_123.46", .PartCount = 2},
+                 {PartSize, -1},
+                 "  BAD ",
+                 " DVD",
+                 " 0.00",
+                 " [1.]",
+                 0,
+                 NoticeGamesWithErrors},
+        LineCase{"AllMissing",
+                 {.Name = "Gone", .GameId = "SLUS_123.47", .PartCount = 2},
+                 {},
+                 "  BAD ",
+                 " DVD",
+                 " 0.00",
+                 " [..]",
+                 -1,
+                 NoticeGamesWithErrors},
+        LineCase{"EmptyPart",
+                 {.Name = "Hollow", .GameId = "SLUS_123.48", .PartCount = 2},
+                 {0, kHalf},
+                 "  BAD ",
+                 " DVD",
+                 " 0.00",
+                 " [12]",
+                 1,
+                 NoticeEmptyParts},
+        LineCase{"StateByteSet",
+                 {.Name = "Marked", .GameId = "SLUS_123.49", .StateByte = 1},
+                 {PartSize},
+                 "  BAD ",
+                 " DVD",
+                 " 0.00",
+                 " [1]",
+                 0,
+                 kNoticeNone}),
+    [](const auto& info) { return string(info.param.Label); });
+
+TEST_F(WindowTest, SystemPartShowsItsDigitYetIsNotFound) {
+  RecordSpec spec = {.Name = "Sys", .GameId = "SLUS_777.77", .PartCount = 2};
+  WriteParts(spec, {PartSize, kHalf});
+  ASSERT_EQ(rtl::FileSetAttr(GamesDir + LastPartOf(spec, 1), rtl::faSysFile), 0);
+  AddGameLine(RecordOf(spec));
+  EXPECT_EQ(Form1->ListBox1->Item(0),
+            Line("Sys", "  BAD ", " DVD", " 0.00", " [12]", LastPartOf(spec, 1)));
+  EXPECT_EQ(NoticeCode, NoticeGamesWithErrors);
+}
+
+TEST_F(WindowTest, HiddenReadOnlyPartsCountAsFound) {
+  RecordSpec spec = {.Name = "Hid", .GameId = "SLUS_777.78"};
+  WriteParts(spec, {kHalf});
+  ASSERT_EQ(rtl::FileSetAttr(GamesDir + LastPartOf(spec, 0), rtl::faReadOnly | rtl::faHidden), 0);
+  AddGameLine(RecordOf(spec));
+  EXPECT_EQ(rtl::CharAt(Form1->ListBox1->Item(0), kStatusColumn), 'O');
+}
+
+class CheckGamePartsTest : public WindowTest {
+ protected:
+  RecordSpec spec_ = {.Name = "Del", .GameId = "SLUS_999.99", .PartCount = 3};
+  string base_ = "";
+  void SetUp() override {
+    WindowTest::SetUp();
+    base_ = BuildPartBaseName(RecordOf(spec_));
+  }
+  bool PartExists(int k) const { return HostFileExists(Games(BuildPartFileName(base_, k))); }
+};
+
+TEST_F(CheckGamePartsTest, DeleteModeRemovesEveryPart) {
+  WriteParts(spec_, {PartSize, PartSize, 5});
+  ASSERT_EQ(
+      rtl::FileSetAttr(GamesDir + BuildPartFileName(base_, 1), rtl::faReadOnly | rtl::faHidden), 0);
+  string map, base = base_;
+  CheckGameParts(kDeleteParts, map, base, GamesDir, 3);
+  EXPECT_EQ(map, "123");
+  EXPECT_EQ(base, BuildPartFileName(base_, 2));
+  EXPECT_EQ(NoticeCode, kNoticeNone);
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(PartExists(k)) << k;
+}
+
+TEST_F(CheckGamePartsTest, DeleteModeWithFirstPartMissingDeletesTheRest) {
+  WriteParts(spec_, {-1, PartSize, 5});
+  WriteBytes(Games("unrelated"), "keep");
+  string map, base = base_;
+  CheckGameParts(kDeleteParts, map, base, GamesDir, 3);
+  EXPECT_EQ(map, ".23");
+  EXPECT_EQ(NoticeCode, NoticeGamesWithErrors);
+  EXPECT_FALSE(PartExists(1));
+  EXPECT_FALSE(PartExists(2));
+  EXPECT_TRUE(HostFileExists(Games("unrelated")));
+}
+
+TEST_F(CheckGamePartsTest, SystemPartIsNotDeleted) {
+  WriteParts(spec_, {PartSize, PartSize, 5});
+  ASSERT_EQ(rtl::FileSetAttr(GamesDir + BuildPartFileName(base_, 0), rtl::faSysFile), 0);
+  string map, base = base_;
+  CheckGameParts(kDeleteParts, map, base, GamesDir.substr(0, GamesDir.size() - 1), 3);
+  EXPECT_EQ(map, "123");
+  EXPECT_EQ(NoticeCode, NoticeGamesWithErrors);
+  EXPECT_TRUE(PartExists(0));
+  EXPECT_FALSE(PartExists(2));
+}
+
+TEST_F(CheckGamePartsTest, EmptyPartAfterAMissingOneEndsWithTheMissing) {
+  WriteParts(spec_, {0, -1, 0});
+  string map, base = base_;
+  CheckGameParts(kCheckParts, map, base, GamesDir, 3);
+  EXPECT_EQ(map, "1.3");
+  EXPECT_EQ(NoticeCode, NoticeGamesWithErrors);
+}
+
+TEST_F(CheckGamePartsTest, CountZeroLooksAtNothing) {
+  WriteParts(spec_, {PartSize});
+  NoticeCode = NoticeWriteFailed;
+  string map = "stale", base = base_;
+  CheckGameParts(kDeleteParts, map, base, GamesDir, 0);
+  EXPECT_EQ(map, "");
+  EXPECT_EQ(base, "");
+  EXPECT_EQ(NoticeCode, kNoticeNone);
+  EXPECT_TRUE(PartExists(0));
+}
+
+TEST_F(WindowTest, AnalyzeSetsSizeOnlyForAnOkGame) {
+  RecordSpec ok = {.Name = "Sized", .GameId = "SLUS_100.00", .PartCount = 3};
+  WriteParts(ok, {PartSize, PartSize, 12345});
+  string map, last, status;
+  int64_t size = -7;
+  AnalyzeGameRecord(RecordOf(ok), map, last, size, status);
+  EXPECT_EQ(status, kStatusOk);
+  EXPECT_EQ(map, "123");
+  EXPECT_EQ(last, LastPartOf(ok, 2));
+  EXPECT_EQ(size, 2 * PartSize + 12345);
+  size = -7;
+  AnalyzeGameRecord(RecordOf({.Name = "Missing"}), map, last, size, status);
+  EXPECT_EQ(status, kStatusBad);
+  EXPECT_EQ(map, ".");
+  EXPECT_EQ(last, "");
+  EXPECT_EQ(size, -7);
+}
+
+TEST(GameLineColumns, TypeColumn) {
+  struct {
+    uint8_t Count, Type;
+    string Column;
+  } cases[] = {{1, MediaTypeCd, " CD "},
+               {2, MediaTypeCd, "*CD "},
+               {1, MediaTypeDvd, " DVD"},
+               {5, MediaTypeDvd, " DVD"},
+               {1, 0, " DVD"},
+               {2, 0, "*DVD"},
+               {3, 0xFF, "*DVD"},
+               {0, MediaTypeDvd, "Unkn"},
+               {6, MediaTypeCd, "Unkn"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatTypeColumn(RecordOf({.PartCount = c.Count, .MediaType = c.Type})), c.Column)
+        << int(c.Count) << " " << int(c.Type);
+  }
+}
+
+TEST(GameLineColumns, GameIdColumnShowsZeroBytesAsSpaces) {
+  struct {
+    string Id, Column;
+  } cases[] = {{"SLUS_200.62", " SLUS_200.62"},
+               {"", string(12, ' ')},
+               {"SLUS", " SLUS       "},
+               {string("\0LUS_200.62", 11), string(12, ' ')},
+               {string("SL\0S_200.62", 11), " SL S_200.62"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatGameIdColumn(RecordOf({.GameId = c.Id})), c.Column);
+  }
+}
+
+TEST(GameLineColumns, PadNameWithNulTurnsTrailingSpacesOfTheName) {
+  string tail = "  OK  rest ";
+  struct {
+    string Name, Padded;
+  } cases[] = {{Pad("ab c", 32), "ab c" + string(28, '\0')},
+               {string(32, ' '), string(32, '\0')},
+               {string(32, 'n'), string(32, 'n')},
+               {" x" + string(30, ' '), " x" + string(30, '\0')}};
+  for (const auto& c : cases) EXPECT_EQ(PadNameWithNul(c.Name + tail), c.Padded + tail);
+}
+
+TEST(GameLineColumns, PartCountOfALine) {
+  string head = Pad("g", 32);
+  struct {
+    string Line;
+    uint8_t Count;
+  } cases[] = {
+      {head + "  OK  " + " DVD 4.20 SLUS_200.62   ul.BA16A184.SLUS_200.62.04", 5},
+      {head + "  OK  " + " CD  0.60" + string(15, ' ') + "ul.BA16A184..00", 1},
+      {head + "  BAD " + " DVD 0.00 [12.45]       ul.BA16A184.SLUS_200.62.04", 1},
+      {head + "  BAD " + "Unkn 0.00 []" + string(12, ' '), 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetGameLinePartCount(c.Line), c.Count) << c.Line;
+}
+
+// Every record the program writes comes back byte for byte from its line.
+TEST_F(WindowTest, OkLinesGiveTheirRecordsBack) {
+  std::vector<RecordSpec> specs = {
+      kCd2,
+      {.Name = "Okami", .GameId = "SLUS_215.15"},
+      {.Name = "Anon", .PartCount = 3},
+      {.Name = string(32, 'L'), .GameId = "SCES_000.01", .PartCount = 5},
+      {.Name = "a  b", .GameId = "SLUS", .MediaType = MediaTypeCd},
+  };
+  for (const RecordSpec& spec : specs) {
+    WriteParts(spec, std::vector<int64_t>(spec.PartCount, 1));
+    AddGameLine(RecordOf(spec));
+  }
+  ASSERT_EQ(Form1->ListBox1->Count(), static_cast<int>(specs.size()));
+  for (size_t i = 0; i < specs.size(); ++i) {
+    GameRecord rec;
+    std::memset(&rec, 0xEE, sizeof rec);
+    BuildRecordFromGameLine(Form1->ListBox1->Item(static_cast<int>(i)), rec);
+    EXPECT_EQ(BytesOf(rec), MakeRecordBytes(specs[i])) << specs[i].Name;
+  }
+}
+
+TEST_F(WindowTest, BadLinesGiveMendedRecords) {
+  struct {
+    RecordSpec Spec;
+    std::vector<int64_t> Parts;
+    RecordSpec Rebuilt;
+  } cases[] = {
+      // The state byte is cleared, so the game loads OK next time.
+      {{.Name = "Marked", .GameId = "SLUS_1.2345", .StateByte = 9},
+       {5},
+       {.Name = "Marked", .GameId = "SLUS_1.2345"}},
+      // The part count comes from the parts map, the id from the last part found.
+      {{.Name = "Holes", .GameId = "SLUS_123.45", .PartCount = 4, .MediaType = MediaTypeCd},
+       {1, -1, 1, -1},
+       {.Name = "Holes", .GameId = "SLUS_123.45", .PartCount = 4, .MediaType = MediaTypeCd}},
+      {{.Name = "Gone", .GameId = "SLUS_123.47", .PartCount = 2, .MediaType = 0x33},
+       {},
+       {.Name = "Gone", .PartCount = 2, .MediaType = MediaTypeDvd}},
+      // "Unkn" keeps no media type.
+      {{.Name = "Six", .GameId = "SLUS_600.00", .PartCount = 6, .MediaType = MediaTypeCd},
+       {},
+       {.Name = "Six", .PartCount = 0, .MediaType = 0}},
+      {{.Name = string(32, ' '), .PartCount = 0}, {}, {.Name = "", .PartCount = 0, .MediaType = 0}},
+  };
+  for (const auto& c : cases) {
+    Form1->ListBox1->Clear();
+    WriteParts(c.Spec, c.Parts);
+    AddGameLine(RecordOf(c.Spec));
+    string line = Form1->ListBox1->Item(0);
+    ASSERT_EQ(rtl::CharAt(line, kStatusColumn), kStatusBadLetter) << line;
+    GameRecord rec;
+    std::memset(&rec, 0xEE, sizeof rec);
+    BuildRecordFromGameLine(line, rec);
+    EXPECT_EQ(BytesOf(rec), MakeRecordBytes(c.Rebuilt)) << line;
+  }
+}
+
+}  // namespace

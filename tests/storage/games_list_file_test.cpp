@@ -1,0 +1,334 @@
+#include "storage/games_list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/attributes.h"
+#include "platform/rtl/fault_seam.h"
+#include "storage/game_line.h"
+#include "storage/helpers.h"
+#include "storage/record_listing.h"
+#include "tests/storage/record_bytes.h"
+#include "tests/storage/window_fixture.h"
+
+namespace {
+
+using std::string;
+
+const char kReadFailed[] = "The file could not be read, it is empty or in use.";
+const char kWriteFailed[] = "It was impossible to write to disc,verify copy protection.";
+const char kGamesWithErrors[] = "Games with errors, you can: Rest.Space/Try Recover.";
+constexpr int kSafetyCopyAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
+
+const RecordSpec kFirst = {.Name = "First", .GameId = "SLUS_200.62", .MediaType = MediaTypeCd};
+const RecordSpec kSecond = {.Name = "Second", .GameId = "SLES_515.56", .PartCount = 2};
+const RecordSpec kThird = {.Name = "Third", .PartCount = 3};
+
+// The free space of T: as the status line shows it; it moves while other tests write, so only
+// the whole GiB are compared.
+void ExpectFreeSpaceShown(const string& shown) {
+  string expected = FormatGigabytes(kGigabytesOfDrive, "T", 0);
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown.substr(shown.size() - 2), " G");
+  EXPECT_EQ(shown.substr(0, shown.find('.')), expected.substr(0, expected.find('.')));
+}
+
+class GamesListFileTest : public WindowTest {
+ protected:
+  // A games directory whose games all have their parts.
+  void WriteGames(const std::vector<RecordSpec>& specs, const string& listName = "ul.cfg") {
+    for (const RecordSpec& spec : specs) WriteParts(spec, std::vector<int64_t>(spec.PartCount, 1));
+    WriteBytes(Games(listName), MakeGamesList(specs));
+  }
+  // Fills the games table as a load would, without writing a safety copy.
+  void FillTable(const std::vector<RecordSpec>& specs) {
+    for (const RecordSpec& spec : specs) {
+      WriteParts(spec, std::vector<int64_t>(spec.PartCount, 1));
+      AddGameLine(RecordOf(spec));
+    }
+    NoticeCode = kNoticeNone;
+  }
+  int Attr(const string& name) const { return rtl::FileGetAttr(GamesDir + name); }
+  std::vector<string> DirEntries() const {
+    std::vector<string> names;
+    for (auto& entry : std::filesystem::directory_iterator(drive_.Host("games"))) {
+      string name = entry.path().filename().string();
+      if (name.rfind("ul.", 0) != 0 || name.find(".cfg") != string::npos) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(GamesListFileTest, LoadsRecordsInFileOrderWithTheFirstSelected) {
+  WriteGames({kSecond, kFirst});
+  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  ui::ListBox* table = Form1->ListBox1;
+  ASSERT_EQ(table->Count(), 2);
+  EXPECT_EQ(table->Item(0).substr(0, 6), "Second");
+  EXPECT_EQ(table->Item(1).substr(0, 5), "First");
+  EXPECT_TRUE(table->Selected(0));
+  EXPECT_FALSE(table->Selected(1));
+  EXPECT_EQ(NoticeCode, kNoticeNone);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Form1->Label5->Caption, "2");
+  EXPECT_EQ(Form1->Label7->Caption, "1");
+  EXPECT_FALSE(Form1->Panel5->Visible);
+  // The safety copy is written when there is none, from the lines.
+  EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kSecond, kFirst}));
+  EXPECT_EQ(Attr("ul-old.cfg"), kSafetyCopyAttr);
+}
+
+TEST_F(GamesListFileTest, GameWithErrorsIsNoticedAfterTheLoad) {
+  WriteGames({kFirst});
+  RecordSpec broken = {.Name = "Broken", .GameId = "SLUS_000.00", .PartCount = 2};
+  WriteBytes(Games("ul.cfg"), MakeGamesList({broken, kFirst}));
+  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  EXPECT_EQ(Form1->ListBox1->Count(), 2);
+  // The OK game after the broken one does not hide it.
+  EXPECT_EQ(TakeNotices(), std::vector<string>{kGamesWithErrors});
+}
+
+TEST_F(GamesListFileTest, GameBadByItsRecordAloneRaisesNoNotice) {
+  WriteGames({kFirst, {.Name = "Marked", .StateByte = 1}});
+  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(GamesListFileTest, FileWithoutAWholeRecordFailsAtOnce) {
+  struct {
+    const char* Label;
+    bool Create;
+    size_t Bytes;
+  } cases[] = {
+      {"Missing", false, 0}, {"Empty", true, 0}, {"OneByte", true, 1}, {"Short", true, 63}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(Games("ul.cfg"));
+    std::filesystem::remove(Games("ul-old.cfg"));
+    if (c.Create) WriteBytes(Games("ul.cfg"), MakeRecordBytes(kFirst).substr(0, c.Bytes));
+    Form1->ListBox1->Add("stale line");
+    Form1->Label5->Caption = "9";
+    EXPECT_FALSE(LoadGamesListFile(GamesListPath)) << c.Label;
+    EXPECT_EQ(TakeNotices(), std::vector<string>{kReadFailed}) << c.Label;
+    EXPECT_EQ(Form1->ListBox1->Count(), 0) << c.Label;
+    EXPECT_EQ(Form1->Label5->Caption, "0");
+    EXPECT_EQ(Form1->Label7->Caption, "0");
+    EXPECT_EQ(Form1->Label8->Caption, "0");
+    ExpectFreeSpaceShown(Form1->Label9->Caption);
+    // An empty safety copy still marks the directory as seen.
+    EXPECT_TRUE(HostFileExists(Games("ul-old.cfg"))) << c.Label;
+    EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), "") << c.Label;
+    EXPECT_EQ(Attr("ul-old.cfg"), kSafetyCopyAttr) << c.Label;
+  }
+}
+
+TEST_F(GamesListFileTest, PartialTailIsDropped) {
+  WriteGames({kFirst, kSecond});
+  WriteBytes(Games("ul.cfg"), MakeGamesList({kFirst, kSecond}) + string(10, 'x'));
+  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  EXPECT_EQ(Form1->ListBox1->Count(), 2);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(GamesListFileTest, UpperCaseListGetsItsSafetyCopyOnce) {
+  WriteGames({kFirst}, "UL.CFG");
+  string path = GamesDir + "UL.CFG";
+  EXPECT_TRUE(LoadGamesListFile(path));
+  EXPECT_EQ(DirEntries(), (std::vector<string>{"UL.CFG", "ul-old.cfg"}));
+  // The next load finds the copy and leaves it alone.
+  WriteGames({kFirst, kSecond}, "UL.CFG");
+  EXPECT_TRUE(LoadGamesListFile(path));
+  EXPECT_EQ(Form1->ListBox1->Count(), 2);
+  EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kFirst}));
+}
+
+TEST_F(GamesListFileTest, LoadLeavesAnExistingSafetyCopyAlone) {
+  WriteGames({kFirst});
+  WriteBytes(Games("ul-old.cfg"), "older");
+  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), "older");
+}
+
+TEST_F(GamesListFileTest, RewriteStoresTheTableAndItsSafetyCopy) {
+  RecordSpec marked = {.Name = "Marked", .GameId = "SCUS_973.28", .StateByte = 1};
+  FillTable({kFirst, marked, kThird});
+  WriteBytes(Games("ul.cfg"), "old");
+  WriteGamesListFile(GamesListPath);
+  RecordSpec mended = marked;
+  mended.StateByte = 0;
+  string expected = MakeGamesList({kFirst, mended, kThird});
+  EXPECT_EQ(ReadBytes(Games("ul.cfg")), expected);
+  EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), expected);
+  EXPECT_EQ(Attr("ul-old.cfg"), kSafetyCopyAttr);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(DirEntries(), (std::vector<string>{"ul-old.cfg", "ul.cfg"}));
+}
+
+TEST_F(GamesListFileTest, RewriteOverALockedListFailsAndKeepsIt) {
+  for (int locked : {rtl::faReadOnly, rtl::faHidden, rtl::faSysFile}) {
+    std::filesystem::remove(Games("ul-old.cfg"));
+    Form1->ListBox1->Clear();
+    FillTable({kFirst});
+    WriteBytes(Games("ul.cfg"), MakeGamesList({kSecond, kThird}));
+    ASSERT_EQ(rtl::FileSetAttr(GamesListPath, locked), 0);
+    WriteGamesListFile(GamesListPath);
+    EXPECT_EQ(TakeNotices(), std::vector<string>{kWriteFailed}) << locked;
+    EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kSecond, kThird})) << locked;
+    EXPECT_EQ(Attr("ul.cfg"), locked);
+    EXPECT_FALSE(HostFileExists(Games("ul-old.cfg"))) << locked;
+    EXPECT_FALSE(HostFileExists(Games("ul.cfg.tmp"))) << locked;
+    ASSERT_EQ(rtl::FileSetAttr(GamesListPath, 0), 0);
+  }
+}
+
+TEST_F(GamesListFileTest, RewriteReplacesALockedSafetyCopy) {
+  FillTable({kFirst, kSecond});
+  WriteBytes(Games("ul-old.cfg"), "old copy");
+  ASSERT_EQ(rtl::FileSetAttr(GamesDir + "ul-old.cfg", rtl::faReadOnly | rtl::faHidden), 0);
+  WriteGamesListFile(GamesListPath);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kFirst, kSecond}));
+  EXPECT_EQ(Attr("ul-old.cfg"), kSafetyCopyAttr);
+}
+
+TEST_F(GamesListFileTest, FullDiskDuringTheRewriteKeepsTheOldList) {
+  string old = MakeGamesList({kThird, kSecond});
+  for (int64_t room : {0, 1, 64, 130}) {
+    Form1->ListBox1->Clear();
+    FillTable({kFirst, kSecond, kThird});
+    WriteBytes(Games("ul.cfg"), old);
+    rtl::SimulateDiskFullAfter(room);
+    WriteGamesListFile(GamesListPath);
+    rtl::SimulateDiskFullAfter(-1);
+    EXPECT_EQ(TakeNotices(), std::vector<string>{kWriteFailed}) << room;
+    EXPECT_EQ(ReadBytes(Games("ul.cfg")), old) << room;
+    EXPECT_EQ(DirEntries(), std::vector<string>{"ul.cfg"}) << room;
+  }
+}
+
+TEST_F(GamesListFileTest, FullDiskDuringTheSafetyCopyKeepsTheOldCopy) {
+  FillTable({kFirst, kSecond});
+  WriteBytes(Games("ul-old.cfg"), MakeGamesList({kThird}));
+  ASSERT_EQ(rtl::FileSetAttr(GamesDir + "ul-old.cfg", kSafetyCopyAttr), 0);
+  rtl::SimulateDiskFullAfter(100);
+  WriteSafetyCopy(GamesListPath);
+  rtl::SimulateDiskFullAfter(-1);
+  EXPECT_EQ(TakeNotices(), std::vector<string>{kWriteFailed});
+  EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kThird}));
+  EXPECT_EQ(Attr("ul-old.cfg"), kSafetyCopyAttr);
+  EXPECT_EQ(DirEntries(), std::vector<string>{"ul-old.cfg"});
+}
+
+class StoreGameRecordTest : public GamesListFileTest {
+ protected:
+  void SetUp() override {
+    GamesListFileTest::SetUp();
+    dest_ = drive_.MakeDir("dest");
+  }
+  string Dest(const string& name) const { return drive_.Host("dest/" + name); }
+  // Lists three records of the destination as a name-clash check would.
+  void ListThree() {
+    WriteBytes(Dest("ul.cfg"), MakeGamesList({kFirst, kSecond, kThird}));
+    LoadRecordListing(dest_, false);
+    ASSERT_EQ(Form1->ListBox6->Count(), 3);
+  }
+  GameRecord record_ = RecordOf({.Name = "New", .GameId = "SLKA_250.01"});
+  string dest_;
+};
+
+TEST_F(StoreGameRecordTest, ReplaceModeWritesTheListingWithOneRecordReplaced) {
+  ListThree();
+  OverwriteFlag = 1;
+  StoreGameRecord(dest_, record_, 1);
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")),
+            MakeRecordBytes(kFirst) + BytesOf(record_) + MakeRecordBytes(kThird));
+  EXPECT_EQ(NoticeCode, kNoticeNone);
+}
+
+TEST_F(StoreGameRecordTest, ReplaceModeWithNoIndexWritesTheListingAlone) {
+  ListThree();
+  // The listing, not the file, is what gets written.
+  WriteBytes(Dest("ul.cfg"), "changed meanwhile");
+  OverwriteFlag = 1;
+  StoreGameRecord(dest_.substr(0, dest_.size() - 1), record_, -1);
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}));
+}
+
+TEST_F(StoreGameRecordTest, AppendCreatesTheList) {
+  StoreGameRecord(dest_, record_, -1);
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), BytesOf(record_));
+  EXPECT_EQ(NoticeCode, kNoticeNone);
+}
+
+TEST_F(StoreGameRecordTest, OverwriteWithAnEmptyListingAppends) {
+  WriteBytes(Dest("ul.cfg"), MakeRecordBytes(kFirst));
+  Form1->ListBox6->Clear();
+  OverwriteFlag = 1;
+  StoreGameRecord(dest_, record_, 0);
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeRecordBytes(kFirst) + BytesOf(record_));
+}
+
+TEST_F(StoreGameRecordTest, AppendKeepsWholeRecordsAndTheAttributes) {
+  WriteBytes(Dest("ul.cfg"), MakeGamesList({kFirst, kSecond}) + "tail");
+  string list = dest_ + "ul.cfg";
+  ASSERT_EQ(rtl::FileSetAttr(list, rtl::faHidden | rtl::faSysFile | rtl::faArchive), 0);
+  StoreGameRecord(dest_, record_, -1);
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond}) + BytesOf(record_));
+  EXPECT_EQ(rtl::FileGetAttr(list), rtl::faHidden | rtl::faSysFile | rtl::faArchive);
+  EXPECT_EQ(NoticeCode, kNoticeNone);
+}
+
+TEST_F(StoreGameRecordTest, LockedTargetIsLeftAndNoticedLater) {
+  struct {
+    const char* Label;
+    uint8_t Overwrite;
+    int Attr;
+  } cases[] = {{"AppendReadOnly", 0, rtl::faReadOnly},
+               {"ReplaceReadOnly", 1, rtl::faReadOnly},
+               {"ReplaceHidden", 1, rtl::faHidden},
+               {"ReplaceSystem", 1, rtl::faSysFile}};
+  string list = dest_ + "ul.cfg";
+  for (const auto& c : cases) {
+    ListThree();
+    ASSERT_EQ(rtl::FileSetAttr(list, c.Attr), 0);
+    OverwriteFlag = c.Overwrite;
+    NoticeCode = kNoticeNone;
+    StoreGameRecord(dest_, record_, 1);
+    EXPECT_EQ(NoticeCode, NoticeWriteFailed) << c.Label;
+    EXPECT_TRUE(TakeNotices().empty()) << c.Label;
+    EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird})) << c.Label;
+    EXPECT_FALSE(HostFileExists(Dest("ul.cfg.tmp"))) << c.Label;
+    ASSERT_EQ(rtl::FileSetAttr(list, 0), 0);
+  }
+}
+
+TEST_F(StoreGameRecordTest, FullDiskLeavesTheOldListWhole) {
+  for (uint8_t overwrite : {0, 1}) {
+    ListThree();
+    OverwriteFlag = overwrite;
+    NoticeCode = kNoticeNone;
+    // Room for two records only, in either mode.
+    rtl::SimulateDiskFullAfter(3 * 64 - 10);
+    StoreGameRecord(dest_, record_, 2);
+    rtl::SimulateDiskFullAfter(-1);
+    EXPECT_EQ(NoticeCode, NoticeWriteFailed) << int(overwrite);
+    EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}));
+    EXPECT_FALSE(HostFileExists(Dest("ul.cfg.tmp")));
+  }
+}
+
+TEST_F(StoreGameRecordTest, DirHasGamesListFile) {
+  EXPECT_FALSE(DirHasGamesListFile(dest_));
+  WriteBytes(Dest("ul.cfg"), "");
+  ASSERT_EQ(rtl::FileSetAttr(dest_ + "ul.cfg", rtl::faHidden), 0);
+  EXPECT_TRUE(DirHasGamesListFile(dest_));
+  EXPECT_TRUE(DirHasGamesListFile(dest_.substr(0, dest_.size() - 1)));
+  EXPECT_FALSE(DirHasGamesListFile(drive_.Win("nowhere")));
+  drive_.MakeDir("withdir/ul.cfg");
+  EXPECT_FALSE(DirHasGamesListFile(drive_.Win("withdir")));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "window/games_list.h"
+
+#include "platform/rtl/text.h"
+#include "platform/ui/application.h"
+#include "storage/games_list_file.h"
+#include "storage/helpers.h"
+#include "window/drive_lists.h"
+#include "window/main_controls_lock.h"
+#include "window/main_window.h"
+#include "window/notices.h"
+
+std::string GamesDir;
+std::string GamesListPath;
+
+namespace {
+
+constexpr int kLoadHeaderWidth = 32;
+
+}  // namespace
+
+void TForm1::Opendriver1Click() {
+  ListBox1->Visible = true;
+  FillDriveLists();
+  ui::Application.ProcessMessages();
+  ShowOpenListDialog();
+}
+
+void ShowOpenListDialog() {
+  LockMainControls();
+  Form1->Panel5->Visible = true;
+  Form1->ComboBoxEx1->SetFocus();
+}
+
+void TForm1::DirectoryListBox2Change() { FileListBox1->Update(); }
+
+// A load never returns true with an empty table: a file without one whole record is reported
+// as unreadable, so the window is never left with its menus locked.
+void TForm1::Button19Click() {
+  NoticeCode = kNoticeNone;
+  const std::string path = FileListBox1->FileName();
+  if (path.empty()) return;
+  GamesDir = AddTrailingBackslash(FileListBox1->Directory());
+  Button4->Caption = rtl::Copy("Games in " + GamesDir + PadSpaces, 1, kLoadHeaderWidth);
+  GamesListPath = path;
+  ListBox1->SetSorted(false);
+  if (LoadGamesListFile(path) && ListBox1->Count() > 0) UnlockMainControls();
+  Close1->Enabled = true;
+}
+
+void TForm1::Button20Click() {
+  Panel5->Visible = false;
+  UnlockMainControls();
+}
+
+// With no list open there is nothing to reload: a bare "ul.cfg" would be read from whatever
+// directory a dialog last entered.
+void ReloadGamesList() {
+  if (GamesDir.empty()) return;
+  if (LoadGamesListFile(GamesDir + "ul.cfg") && Form1->ListBox1->Count() > 0) {
+    UnlockMainControls();
+  }
+}
+
+void TForm1::Button12Click() { ReloadGamesList(); }
+
+void TForm1::Close1Click() {
+  LockMainControls();
+  File1->Enabled = true;
+  Utiles1->Enabled = true;
+  Help1->Enabled = true;
+  CloseGamesList();
+}
+
+void CloseGamesList() {
+  GamesDir.clear();
+  Form1->ListBox1->Clear();
+  Form1->Button4->Caption = "Games in";
+  Form1->Label5->Caption = "0";
+  Form1->Label7->Caption = "0";
+  Form1->Label8->Caption = "0";
+  Form1->Label9->Caption = "0";
+  NoticeCode = kNoticeNone;
+  Form1->Close1->Enabled = false;
+  if (Form1->ListBox5->Count() == 0) Form1->Historialdecopiado1->Enabled = false;
+  Form1->Informegeneral1->Enabled = false;
+}

@@ -1,0 +1,75 @@
+#include "window/general_info.h"
+
+#include "platform/rtl/text.h"
+#include "storage/helpers.h"
+#include "window/drive_lists.h"
+#include "window/games_list.h"
+#include "window/main_controls_lock.h"
+#include "window/main_window.h"
+#include "window/status_line.h"
+
+namespace {
+
+constexpr char kRegionsText[] = "Included reg.";
+constexpr int kStatusColumn = 35;
+constexpr int kRegionColumn = 49;
+constexpr int kRegionWidth = 4;
+
+bool HasOnlySpaces(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace
+
+bool IsRegionListed(const std::string& region) {
+  const ui::ComboBoxEx& regions = *Form1->ComboBoxEx7;
+  const std::string wanted = UpperCaseAscii(region);
+  for (int i = 0; i < regions.Count(); ++i) {
+    if (UpperCaseAscii(regions.Entry(i)) == wanted) return true;
+  }
+  return false;
+}
+
+void ComputeGeneralInformation() {
+  const ui::ListBox& games = *Form1->ListBox1;
+  const int count = games.Count();
+  int ok = 0;
+  int bad = 0;
+  ui::ComboBoxEx& regions = *Form1->ComboBoxEx7;
+  regions.Clear();
+  regions.Text = kRegionsText;
+  for (int i = 0; i < count; ++i) {
+    const std::string& line = games.Item(i);
+    const char status = rtl::CharAt(line, kStatusColumn);
+    if (status == 'O') ++ok;
+    if (status == 'B') ++bad;
+    // BAD lines open their parts map here with '['; lines without an id hold spaces.
+    const std::string region = rtl::Copy(line, kRegionColumn, kRegionWidth);
+    if (!IsRegionListed(region) && !HasOnlySpaces(region) && rtl::CharAt(region, 1) != '[') {
+      regions.Add(region);
+    }
+  }
+  Form1->Label131->Caption = rtl::IntToStr(ok);
+  Form1->Label132->Caption = rtl::IntToStr(bad);
+  Form1->Label133->Caption = rtl::IntToStr(count);
+  Form1->Label139->Caption = GetSelectedSizeText(true);
+  const std::string letter = UpperCaseAscii(rtl::Copy(GamesDir, 1, 1));
+  Form1->Label140->Caption = FormatGigabytes(kGigabytesOfDrive, letter, 0);
+  Form1->Label141->Caption = FormatDiskSize(rtl::CharAt(GamesDir, 1));
+  Form1->Label137->Caption = "[ " + rtl::Copy(GamesDir, 1, 2) + "]";
+}
+
+void TForm1::Informegeneral1Click() {
+  if (ListBox1->Count() == 0) return;
+  LockMainControls();
+  ComputeGeneralInformation();
+  Panel48->Visible = true;
+  Panel48->Repaint();
+}
+
+void TForm1::Button64Click() {
+  Panel48->Visible = false;
+  UnlockMainControls();
+}
+
+void TForm1::ComboBoxEx7Click() { ComboBoxEx7->Text = kRegionsText; }

@@ -1,0 +1,42 @@
+#include "window/notices.h"
+
+#include <iterator>
+
+#include "platform/ui/application.h"
+#include "window/main_controls_lock.h"
+#include "window/main_window.h"
+
+uint8_t NoticeCode = kNoticeNone;
+
+const char* NoticeText(uint8_t code) {
+  static const char* const kTexts[] = {
+      "",
+      "The files could not be deleted, verify copy protection.",
+      "Games with errors, you can: Rest.Space/Try Recover.",
+      "The file could not be read, it is empty or in use.",
+      "It was impossible to write to disc,verify copy protection.",
+      "There are games with parts in zero, Restore space.",
+      "Impossible to process games with errors, try to recover them.",
+      "The games cannot be overcopied.",
+      "There is a game with the same name, please choose another.",
+  };
+  return code < std::size(kTexts) ? kTexts[code] : "";
+}
+
+void ShowNotice() {
+  LockMainControls();
+  Form1->Panel13->Enabled = false;
+  Form1->Panel18->Caption = NoticeText(NoticeCode);
+  Form1->Panel18->Visible = true;
+  // Only "Close" clears the code; every waiting notice returns then.
+  do {
+    ui::Application.HandleMessage();
+  } while (NoticeCode != kNoticeNone);
+  Form1->Panel13->Enabled = true;
+}
+
+void TForm1::Button27Click() {
+  NoticeCode = kNoticeNone;
+  Panel18->Visible = false;
+  UnlockMainControls();
+}

@@ -1,0 +1,83 @@
+#include "window/status_line.h"
+
+#include "platform/rtl/text.h"
+#include "platform/ui/application.h"
+#include "storage/helpers.h"
+#include "window/games_list.h"
+#include "window/main_window.h"
+#include "window/notices.h"
+
+namespace {
+
+constexpr char kApplicationTitle[] = "Kelvane";
+constexpr int kHeaderWidth = 38;
+constexpr int kStatusColumn = 35;
+constexpr int kIdColumn = 48;
+constexpr int kIdWidth = 11;
+constexpr int kSizeColumn = 44;
+constexpr int kSizeWidth = 4;
+
+bool HasOnlySpaces(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace
+
+void RefreshStatusLine() {
+  ui::ListBox& games = *Form1->ListBox1;
+  if (games.Count() == 0) return;
+  Form1->Label5->Caption = rtl::IntToStr(games.Count());
+  Form1->Label7->Caption = rtl::IntToStr(games.SelCount());
+  Form1->Button4->Caption = rtl::Copy("Games in " + GamesDir, 1, kHeaderWidth);
+  Form1->Button4->Hint = GamesDir;
+  Form1->Label8->Caption = games.SelCount() == 0 ? "0" : GetSelectedSizeText(false);
+  Form1->Label9->Caption = FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(GamesDir, 1, 1)), 0);
+  if (NoticeCode != kNoticeNone) ShowNotice();
+  ui::Application.Title = kApplicationTitle;
+  UpdateGameHint();
+}
+
+void UpdateGameHint() {
+  ui::ListBox& games = *Form1->ListBox1;
+  if (games.SelCount() >= 2) {
+    games.Hint = "";
+    Form1->Button1->Enabled = true;
+    Form1->Button35->Enabled = true;
+    Form1->Button36->Enabled = true;
+    return;
+  }
+  const std::string& line = games.Item(games.ItemIndex());
+  const std::string id = rtl::Copy(line, kIdColumn, kIdWidth);
+  const bool bad = rtl::CharAt(line, kStatusColumn) == 'B';
+  if (bad) {
+    games.Hint = rtl::Pos(".", id) > 0
+                     ? "The imcomplete game cannot be recovered, delete and reinstall."
+                     : "In this game, the field ul.cfg has been changed, select Recover in the Menu.";
+  } else {
+    games.Hint = HasOnlySpaces(id) ? "Apparently in OK status, it does not run without Region and Code."
+                                   : "Game in OK status.";
+  }
+  if (bad) {
+    Form1->Button1->Enabled = false;
+    Form1->Button35->Enabled = false;
+    Form1->Button36->Enabled = false;
+  } else if (games.Enabled) {
+    Form1->Button1->Enabled = true;
+    Form1->Button35->Enabled = true;
+    Form1->Button36->Enabled = true;
+  }
+}
+
+// The sum of the rounded sizes the lines show, not of the exact byte counts.
+std::string GetSelectedSizeText(bool all) {
+  const ui::ListBox& games = *Form1->ListBox1;
+  double sum = 0;
+  for (int i = 0; i < games.Count(); ++i) {
+    if (all || games.Selected(i)) {
+      sum += rtl::StrToFloat(rtl::Copy(games.Item(i), kSizeColumn, kSizeWidth));
+    }
+  }
+  return rtl::FormatFixed(sum, 2) + " G";
+}
+
+void TForm1::ListBox1Click() { RefreshStatusLine(); }
