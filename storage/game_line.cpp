@@ -26,6 +26,25 @@ constexpr int kPartSuffixLength = 3;
 // The search skips system files, volume labels and directories.
 constexpr int kPartSearchAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
 
+constexpr int kNoFile = -1;
+constexpr int kSkippedBySearch = rtl::faSysFile | rtl::faVolumeID | rtl::faDirectory;
+
+// The search for a part: normal, read-only, hidden and archive files, no system files, volume
+// labels or directories. A name without wildcards matches only itself, so the attributes it has
+// (Attr) decide, instead of a listing of the whole directory for each part, which made the load
+// of a large list crawl. A name with wildcards (a foreign id) is searched for as it stands.
+bool FindPart(const std::string& dir, const std::string& name, int attr, std::string& foundPath) {
+  if (name.find_first_of("*?") == std::string::npos) {
+    foundPath = dir + name;
+    return attr != kNoFile && (attr & kSkippedBySearch) == 0;
+  }
+  rtl::SearchRec search;
+  bool found = rtl::FindFirst(dir + name, kPartSearchAttr, search) == 0;
+  if (found) foundPath = dir + search.Name;
+  rtl::FindClose(search);
+  return found;
+}
+
 const std::string kBadSize = " 0.00";
 const std::string kUnknownType = "Unkn";
 
@@ -76,28 +95,29 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
   NoticeCode = kNoticeNone;
   ui::Application.ProcessMessages();
   // Every caller passes GamesDir, so the existence test, the search and the delete all look
-  // in the one directory given.
+  // in the one directory given; one look at a part's attributes serves the first two.
   std::string partsDir = AddTrailingBackslash(dir);
   partsMap.clear();
+  // A Count of 0 looks at nothing and ends with notice 0.
   std::string last;
   int found = 0;
   for (int k = 0; k < count; ++k) {
     std::string name = BuildPartFileName(base, k);
-    if (rtl::FileExists(partsDir + name)) {
+    int attr = rtl::FileGetAttr(partsDir + name);
+    // A directory of that name is no part.
+    if (attr != kNoFile && (attr & rtl::faDirectory) == 0) {
       last = name;
       partsMap += static_cast<char>('1' + k);
     } else {
       partsMap += '.';
       NoticeCode = NoticeGamesWithErrors;
     }
-    rtl::SearchRec search;
-    if (rtl::FindFirst(partsDir + name, kPartSearchAttr, search) == 0) {
+    std::string foundPath;
+    if (FindPart(partsDir, name, attr, foundPath)) {
       ++found;
-      std::string foundPath = partsDir + search.Name;
       if (GetFileSize64(foundPath) == 0) NoticeCode = NoticeEmptyParts;
       if (mode == kDeleteParts && !ForceDeleteFile(foundPath)) NoticeCode = NoticeDeleteFailed;
     }
-    rtl::FindClose(search);
   }
   base = last;
   if (found != count) NoticeCode = NoticeGamesWithErrors;

@@ -91,7 +91,8 @@ std::string FormatGigabytes(int flag, const std::string& letter, int64_t bytes) 
   double units = static_cast<double>(count) / static_cast<double>(PartSize);
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", units);
-  // Rounded to three decimals first, then the third is dropped: 1.9996 shows as 2.00.
+  // Rounded to three decimals first, then the third is dropped: 1.9996 shows as 2.00, and
+  // a drive that does not answer shows -0.00.
   std::string shown(text);
   shown.pop_back();
   if (flag == kGigabytesOfDrive) shown += " G";

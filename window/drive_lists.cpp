@@ -21,9 +21,12 @@ struct DrivePair {
 // The six pairs in the order in which a fill treats them.
 std::vector<DrivePair> DrivePairs() {
   return {
-      {Form1->ComboBoxEx1, Form1->DirectoryListBox2}, {Form1->ComboBoxEx2, Form1->DirectoryListBox4},
-      {Form1->ComboBoxEx3, Form1->DirectoryListBox5}, {Form1->ComboBoxEx4, Form1->DirectoryListBox1},
-      {Form1->ComboBoxEx5, Form1->DirectoryListBox3}, {Form1->ComboBoxEx6, Form1->DirectoryListBox6},
+      {Form1->ComboBoxEx1, Form1->DirectoryListBox2},
+      {Form1->ComboBoxEx2, Form1->DirectoryListBox4},
+      {Form1->ComboBoxEx3, Form1->DirectoryListBox5},
+      {Form1->ComboBoxEx4, Form1->DirectoryListBox1},
+      {Form1->ComboBoxEx5, Form1->DirectoryListBox3},
+      {Form1->ComboBoxEx6, Form1->DirectoryListBox6},
   };
 }
 
@@ -77,8 +80,12 @@ void FillDriveLists() {
   rtl::IOResult();
 }
 
-void TForm1::ComboBoxEx1Click() { PickDrive(*ComboBoxEx1, *DirectoryListBox2); }
-void TForm1::ComboBoxEx2Click() { PickDrive(*ComboBoxEx2, *DirectoryListBox4); }
+void TForm1::ComboBoxEx1Click() {
+  PickDrive(*ComboBoxEx1, *DirectoryListBox2);
+}
+void TForm1::ComboBoxEx2Click() {
+  PickDrive(*ComboBoxEx2, *DirectoryListBox4);
+}
 
 void TForm1::ComboBoxEx3Click() {
   PickDrive(*ComboBoxEx3, *DirectoryListBox5);
@@ -95,10 +102,22 @@ void TForm1::ComboBoxEx5Click() {
   Label38->Caption = FreeSpaceOfDriveShown(*ComboBoxEx5);
 }
 
-void TForm1::ComboBoxEx6Click() { PickDrive(*ComboBoxEx6, *DirectoryListBox6); }
+void TForm1::ComboBoxEx6Click() {
+  PickDrive(*ComboBoxEx6, *DirectoryListBox6);
+}
 
-void TForm1::Button53Click() { FillDriveLists(); }
-void TForm1::Button56Click() { Button53Click(); }
-void TForm1::Button57Click() { Button53Click(); }
-void TForm1::Button58Click() { Button53Click(); }
-void TForm1::Button61Click() { Button53Click(); }
+void TForm1::Button53Click() {
+  FillDriveLists();
+}
+void TForm1::Button56Click() {
+  Button53Click();
+}
+void TForm1::Button57Click() {
+  Button53Click();
+}
+void TForm1::Button58Click() {
+  Button53Click();
+}
+void TForm1::Button61Click() {
+  Button53Click();
+}

@@ -31,7 +31,9 @@ void ShowOpenListDialog() {
   Form1->ComboBoxEx1->SetFocus();
 }
 
-void TForm1::DirectoryListBox2Change() { FileListBox1->Update(); }
+void TForm1::DirectoryListBox2Change() {
+  FileListBox1->Update();
+}
 
 // A load never returns true with an empty table: a file without one whole record is reported
 // as unreadable, so the window is never left with its menus locked.
@@ -61,7 +63,9 @@ void ReloadGamesList() {
   }
 }
 
-void TForm1::Button12Click() { ReloadGamesList(); }
+void TForm1::Button12Click() {
+  ReloadGamesList();
+}
 
 void TForm1::Close1Click() {
   LockMainControls();

@@ -72,4 +72,6 @@ void TForm1::Button64Click() {
   UnlockMainControls();
 }
 
-void TForm1::ComboBoxEx7Click() { ComboBoxEx7->Text = kRegionsText; }
+void TForm1::ComboBoxEx7Click() {
+  ComboBoxEx7->Text = kRegionsText;
+}

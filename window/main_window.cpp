@@ -161,7 +161,8 @@ TForm1::TForm1() : ui::Form("Form1") {
 
 #undef BIND
 
-#define HANDLER(method) {#method, &TForm1::method}
+#define HANDLER(method) \
+  { #method, &TForm1::method }
 
 ui::Event TForm1::Handler(const std::string& name) {
   using Method = void (TForm1::*)();

@@ -133,22 +133,22 @@ class TForm1 : public ui::Form {
 
   // Selection dialog.
   ui::Label* Label118;
-  ui::RadioButton* RadioButton8;  // "All the games in OK status"
-  ui::RadioButton* RadioButton7;  // "All the games in BAD status"
-  ui::RadioButton* RadioButton9;  // "Invert selection."
+  ui::RadioButton* RadioButton8;   // "All the games in OK status"
+  ui::RadioButton* RadioButton7;   // "All the games in BAD status"
+  ui::RadioButton* RadioButton9;   // "Invert selection."
   ui::RadioButton* RadioButton10;  // "All the games"
-  ui::Button* Button59;  // "Select"
-  ui::Button* Button60;  // "Cancel"
+  ui::Button* Button59;            // "Select"
+  ui::Button* Button60;            // "Cancel"
 
   // General information.
   ui::Panel* Panel49;
-  ui::Label* Label131;  // OK games
-  ui::Label* Label132;  // BAD games
-  ui::Label* Label133;  // total
-  ui::Label* Label137;  // drive label
-  ui::Label* Label139;  // used space
-  ui::Label* Label140;  // free space
-  ui::Label* Label141;  // total size
+  ui::Label* Label131;          // OK games
+  ui::Label* Label132;          // BAD games
+  ui::Label* Label133;          // total
+  ui::Label* Label137;          // drive label
+  ui::Label* Label139;          // used space
+  ui::Label* Label140;          // free space
+  ui::Label* Label141;          // total size
   ui::ComboBoxEx* ComboBoxEx7;  // regions
   ui::Button* Button64;
 

@@ -35,4 +35,6 @@ int ProgramMain() {
   return 0;
 }
 
-void TForm1::Exit1Click() { std::exit(kExitCodeOfExit); }
+void TForm1::Exit1Click() {
+  std::exit(kExitCodeOfExit);
+}

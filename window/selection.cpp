@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kStatusColumn = 35;
 
-char StatusOf(const std::string& line) { return rtl::CharAt(line, kStatusColumn); }
+char StatusOf(const std::string& line) {
+  return rtl::CharAt(line, kStatusColumn);
+}
 
 }  // namespace
 

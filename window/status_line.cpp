@@ -31,7 +31,8 @@ void RefreshStatusLine() {
   Form1->Button4->Caption = rtl::Copy("Games in " + GamesDir, 1, kHeaderWidth);
   Form1->Button4->Hint = GamesDir;
   Form1->Label8->Caption = games.SelCount() == 0 ? "0" : GetSelectedSizeText(false);
-  Form1->Label9->Caption = FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(GamesDir, 1, 1)), 0);
+  Form1->Label9->Caption =
+      FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(GamesDir, 1, 1)), 0);
   if (NoticeCode != kNoticeNone) ShowNotice();
   ui::Application.Title = kApplicationTitle;
   UpdateGameHint();
@@ -50,12 +51,14 @@ void UpdateGameHint() {
   const std::string id = rtl::Copy(line, kIdColumn, kIdWidth);
   const bool bad = rtl::CharAt(line, kStatusColumn) == 'B';
   if (bad) {
-    games.Hint = rtl::Pos(".", id) > 0
-                     ? "The imcomplete game cannot be recovered, delete and reinstall."
-                     : "In this game, the field ul.cfg has been changed, select Recover in the Menu.";
+    games.Hint =
+        rtl::Pos(".", id) > 0
+            ? "The imcomplete game cannot be recovered, delete and reinstall."
+            : "In this game, the field ul.cfg has been changed, select Recover in the Menu.";
   } else {
-    games.Hint = HasOnlySpaces(id) ? "Apparently in OK status, it does not run without Region and Code."
-                                   : "Game in OK status.";
+    games.Hint = HasOnlySpaces(id)
+                     ? "Apparently in OK status, it does not run without Region and Code."
+                     : "Game in OK status.";
   }
   if (bad) {
     Form1->Button1->Enabled = false;
@@ -80,4 +83,6 @@ std::string GetSelectedSizeText(bool all) {
   return rtl::FormatFixed(sum, 2) + " G";
 }
 
-void TForm1::ListBox1Click() { RefreshStatusLine(); }
+void TForm1::ListBox1Click() {
+  RefreshStatusLine();
+}

@@ -108,12 +108,13 @@ int main() {
   GamesListPath = GamesDir + "ul.cfg";
 
   // The first load writes the safety copy; the timed ones find it.
-  LoadGamesListFile(GamesListPath);
+  ui::Application.Dispatch([] { LoadGamesListFile(GamesListPath); });
   int lines = Form1->ListBox1->Count();
   int okLines = 0;
   for (const std::string& line : Form1->ListBox1->Lines()) okLines += line[34] == 'O';
 
-  double load = BestSeconds([] { LoadGamesListFile(GamesListPath); });
+  double load =
+      BestSeconds([] { ui::Application.Dispatch([] { LoadGamesListFile(GamesListPath); }); });
   int64_t total = 0;
   double walk = BestSeconds([&] {
     for (const std::string& part : parts) {

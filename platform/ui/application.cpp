@@ -45,6 +45,11 @@ void ApplicationObject::HandleMessage() {
 
 void ApplicationObject::Run() {
   if (!backend_) return;
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(running_);
   while (!Terminated()) HandleMessage();
 }
 

@@ -48,12 +48,15 @@ class ApplicationObject {
   void Dispatch(const Event& handler);
   // Handlers running now, nested ones counted.
   int HandlerDepth() const { return depth_; }
+  // True while Run's loop itself, not a handler, waits for input.
+  bool WaitsInMessageLoop() const { return running_ && depth_ == 0; }
   void ShowErrorBox(const std::string& text);
 
  private:
   Backend* backend_ = nullptr;
   bool terminated_ = false;
   int depth_ = 0;
+  bool running_ = false;
 };
 
 extern ApplicationObject Application;

@@ -168,6 +168,8 @@ void FileListBox::SetMask(const std::string& mask) {
 
 void FileListBox::Update() {
   Clear();
+  // With no drive at all there is no directory to read.
+  if (directory_.empty()) return;
   EnterDirectory(directory_);
   std::vector<std::string> masks;
   for (const std::string& mask : SplitNames(mask_, kMaskSeparator)) {

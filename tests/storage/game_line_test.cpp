@@ -43,6 +43,12 @@ const int64_t kHalf = PartSize / 2;
 const RecordSpec kCd2 = {
     .Name = "Tekken 4", .GameId = "SLES_503.33", .PartCount = 2, .MediaType = MediaTypeCd};
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.Label;
+}
+
+class GameLineTest : public WindowTest {};
+
 class AddGameLineTest : public WindowTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(AddGameLineTest, LaysOutTheColumns) {
@@ -192,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kNoticeNone}),
     [](const auto& info) { return string(info.param.Label); });
 
-TEST_F(WindowTest, SystemPartShowsItsDigitYetIsNotFound) {
+TEST_F(GameLineTest, SystemPartShowsItsDigitYetIsNotFound) {
   RecordSpec spec = {.Name = "Sys", .GameId = "SLUS_777.77", .PartCount = 2};
   WriteParts(spec, {PartSize, kHalf});
   ASSERT_EQ(rtl::FileSetAttr(GamesDir + LastPartOf(spec, 1), rtl::faSysFile), 0);
@@ -202,7 +208,7 @@ TEST_F(WindowTest, SystemPartShowsItsDigitYetIsNotFound) {
   EXPECT_EQ(NoticeCode, NoticeGamesWithErrors);
 }
 
-TEST_F(WindowTest, HiddenReadOnlyPartsCountAsFound) {
+TEST_F(GameLineTest, HiddenReadOnlyPartsCountAsFound) {
   RecordSpec spec = {.Name = "Hid", .GameId = "SLUS_777.78"};
   WriteParts(spec, {kHalf});
   ASSERT_EQ(rtl::FileSetAttr(GamesDir + LastPartOf(spec, 0), rtl::faReadOnly | rtl::faHidden), 0);
@@ -275,7 +281,7 @@ TEST_F(CheckGamePartsTest, CountZeroLooksAtNothing) {
   EXPECT_TRUE(PartExists(0));
 }
 
-TEST_F(WindowTest, AnalyzeSetsSizeOnlyForAnOkGame) {
+TEST_F(GameLineTest, AnalyzeSetsSizeOnlyForAnOkGame) {
   RecordSpec ok = {.Name = "Sized", .GameId = "SLUS_100.00", .PartCount = 3};
   WriteParts(ok, {PartSize, PartSize, 12345});
   string map, last, status;
@@ -351,7 +357,7 @@ TEST(GameLineColumns, PartCountOfALine) {
 }
 
 // Every record the program writes comes back byte for byte from its line.
-TEST_F(WindowTest, OkLinesGiveTheirRecordsBack) {
+TEST_F(GameLineTest, OkLinesGiveTheirRecordsBack) {
   std::vector<RecordSpec> specs = {
       kCd2,
       {.Name = "Okami", .GameId = "SLUS_215.15"},
@@ -372,7 +378,7 @@ TEST_F(WindowTest, OkLinesGiveTheirRecordsBack) {
   }
 }
 
-TEST_F(WindowTest, BadLinesGiveMendedRecords) {
+TEST_F(GameLineTest, BadLinesGiveMendedRecords) {
   struct {
     RecordSpec Spec;
     std::vector<int64_t> Parts;

@@ -27,6 +27,10 @@ struct BuildCase {
   string ExpectedId;    // the 11 id bytes
 };
 
+void PrintTo(const BuildCase& c, std::ostream* os) {
+  *os << c.Label;
+}
+
 class BuildGameRecordTest : public ::testing::TestWithParam<BuildCase> {};
 
 TEST_P(BuildGameRecordTest, StoresTrimmedFieldsCutToSize) {

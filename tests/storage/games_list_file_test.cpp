@@ -51,6 +51,14 @@ class GamesListFileTest : public WindowTest {
     }
     NoticeCode = kNoticeNone;
   }
+  bool Load(const string& path) {
+    bool loaded = false;
+    InHandler([&] { loaded = LoadGamesListFile(path); });
+    return loaded;
+  }
+  void Rewrite(const string& path) {
+    InHandler([&] { WriteGamesListFile(path); });
+  }
   int Attr(const string& name) const { return rtl::FileGetAttr(GamesDir + name); }
   std::vector<string> DirEntries() const {
     std::vector<string> names;
@@ -65,7 +73,7 @@ class GamesListFileTest : public WindowTest {
 
 TEST_F(GamesListFileTest, LoadsRecordsInFileOrderWithTheFirstSelected) {
   WriteGames({kSecond, kFirst});
-  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  EXPECT_TRUE(Load(GamesListPath));
   ui::ListBox* table = Form1->ListBox1;
   ASSERT_EQ(table->Count(), 2);
   EXPECT_EQ(table->Item(0).substr(0, 6), "Second");
@@ -86,7 +94,7 @@ TEST_F(GamesListFileTest, GameWithErrorsIsNoticedAfterTheLoad) {
   WriteGames({kFirst});
   RecordSpec broken = {.Name = "Broken", .GameId = "SLUS_000.00", .PartCount = 2};
   WriteBytes(Games("ul.cfg"), MakeGamesList({broken, kFirst}));
-  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  EXPECT_TRUE(Load(GamesListPath));
   EXPECT_EQ(Form1->ListBox1->Count(), 2);
   // The OK game after the broken one does not hide it.
   EXPECT_EQ(TakeNotices(), std::vector<string>{kGamesWithErrors});
@@ -94,7 +102,7 @@ TEST_F(GamesListFileTest, GameWithErrorsIsNoticedAfterTheLoad) {
 
 TEST_F(GamesListFileTest, GameBadByItsRecordAloneRaisesNoNotice) {
   WriteGames({kFirst, {.Name = "Marked", .StateByte = 1}});
-  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  EXPECT_TRUE(Load(GamesListPath));
   EXPECT_TRUE(TakeNotices().empty());
 }
 
@@ -111,7 +119,7 @@ TEST_F(GamesListFileTest, FileWithoutAWholeRecordFailsAtOnce) {
     if (c.Create) WriteBytes(Games("ul.cfg"), MakeRecordBytes(kFirst).substr(0, c.Bytes));
     Form1->ListBox1->Add("stale line");
     Form1->Label5->Caption = "9";
-    EXPECT_FALSE(LoadGamesListFile(GamesListPath)) << c.Label;
+    EXPECT_FALSE(Load(GamesListPath)) << c.Label;
     EXPECT_EQ(TakeNotices(), std::vector<string>{kReadFailed}) << c.Label;
     EXPECT_EQ(Form1->ListBox1->Count(), 0) << c.Label;
     EXPECT_EQ(Form1->Label5->Caption, "0");
@@ -128,7 +136,7 @@ TEST_F(GamesListFileTest, FileWithoutAWholeRecordFailsAtOnce) {
 TEST_F(GamesListFileTest, PartialTailIsDropped) {
   WriteGames({kFirst, kSecond});
   WriteBytes(Games("ul.cfg"), MakeGamesList({kFirst, kSecond}) + string(10, 'x'));
-  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  EXPECT_TRUE(Load(GamesListPath));
   EXPECT_EQ(Form1->ListBox1->Count(), 2);
   EXPECT_TRUE(TakeNotices().empty());
 }
@@ -136,11 +144,11 @@ TEST_F(GamesListFileTest, PartialTailIsDropped) {
 TEST_F(GamesListFileTest, UpperCaseListGetsItsSafetyCopyOnce) {
   WriteGames({kFirst}, "UL.CFG");
   string path = GamesDir + "UL.CFG";
-  EXPECT_TRUE(LoadGamesListFile(path));
+  EXPECT_TRUE(Load(path));
   EXPECT_EQ(DirEntries(), (std::vector<string>{"UL.CFG", "ul-old.cfg"}));
   // The next load finds the copy and leaves it alone.
   WriteGames({kFirst, kSecond}, "UL.CFG");
-  EXPECT_TRUE(LoadGamesListFile(path));
+  EXPECT_TRUE(Load(path));
   EXPECT_EQ(Form1->ListBox1->Count(), 2);
   EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kFirst}));
 }
@@ -148,7 +156,7 @@ TEST_F(GamesListFileTest, UpperCaseListGetsItsSafetyCopyOnce) {
 TEST_F(GamesListFileTest, LoadLeavesAnExistingSafetyCopyAlone) {
   WriteGames({kFirst});
   WriteBytes(Games("ul-old.cfg"), "older");
-  EXPECT_TRUE(LoadGamesListFile(GamesListPath));
+  EXPECT_TRUE(Load(GamesListPath));
   EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), "older");
 }
 
@@ -156,7 +164,7 @@ TEST_F(GamesListFileTest, RewriteStoresTheTableAndItsSafetyCopy) {
   RecordSpec marked = {.Name = "Marked", .GameId = "SCUS_973.28", .StateByte = 1};
   FillTable({kFirst, marked, kThird});
   WriteBytes(Games("ul.cfg"), "old");
-  WriteGamesListFile(GamesListPath);
+  Rewrite(GamesListPath);
   RecordSpec mended = marked;
   mended.StateByte = 0;
   string expected = MakeGamesList({kFirst, mended, kThird});
@@ -174,7 +182,7 @@ TEST_F(GamesListFileTest, RewriteOverALockedListFailsAndKeepsIt) {
     FillTable({kFirst});
     WriteBytes(Games("ul.cfg"), MakeGamesList({kSecond, kThird}));
     ASSERT_EQ(rtl::FileSetAttr(GamesListPath, locked), 0);
-    WriteGamesListFile(GamesListPath);
+    Rewrite(GamesListPath);
     EXPECT_EQ(TakeNotices(), std::vector<string>{kWriteFailed}) << locked;
     EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kSecond, kThird})) << locked;
     EXPECT_EQ(Attr("ul.cfg"), locked);
@@ -188,7 +196,7 @@ TEST_F(GamesListFileTest, RewriteReplacesALockedSafetyCopy) {
   FillTable({kFirst, kSecond});
   WriteBytes(Games("ul-old.cfg"), "old copy");
   ASSERT_EQ(rtl::FileSetAttr(GamesDir + "ul-old.cfg", rtl::faReadOnly | rtl::faHidden), 0);
-  WriteGamesListFile(GamesListPath);
+  Rewrite(GamesListPath);
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kFirst, kSecond}));
   EXPECT_EQ(Attr("ul-old.cfg"), kSafetyCopyAttr);
@@ -201,7 +209,7 @@ TEST_F(GamesListFileTest, FullDiskDuringTheRewriteKeepsTheOldList) {
     FillTable({kFirst, kSecond, kThird});
     WriteBytes(Games("ul.cfg"), old);
     rtl::SimulateDiskFullAfter(room);
-    WriteGamesListFile(GamesListPath);
+    Rewrite(GamesListPath);
     rtl::SimulateDiskFullAfter(-1);
     EXPECT_EQ(TakeNotices(), std::vector<string>{kWriteFailed}) << room;
     EXPECT_EQ(ReadBytes(Games("ul.cfg")), old) << room;
@@ -214,7 +222,7 @@ TEST_F(GamesListFileTest, FullDiskDuringTheSafetyCopyKeepsTheOldCopy) {
   WriteBytes(Games("ul-old.cfg"), MakeGamesList({kThird}));
   ASSERT_EQ(rtl::FileSetAttr(GamesDir + "ul-old.cfg", kSafetyCopyAttr), 0);
   rtl::SimulateDiskFullAfter(100);
-  WriteSafetyCopy(GamesListPath);
+  InHandler([] { WriteSafetyCopy(GamesListPath); });
   rtl::SimulateDiskFullAfter(-1);
   EXPECT_EQ(TakeNotices(), std::vector<string>{kWriteFailed});
   EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kThird}));

@@ -36,11 +36,14 @@ TEST(RecordLine, GivesTheRecordBack) {
 
 TEST(RecordLine, SpacesAfterTheNameComeBackAsZeroBytes) {
   string line = FormatRecordLine(RecordOf(kSlus));
-  // A coded byte of 32 (a state byte of 240) reads back as 0, as do spaces in the id.
-  line[46] = ' ';
+  // A byte of 32 lists as 'P' and comes back as 0, like a space in the id; a space among the
+  // coded characters is the byte 240.
+  line[46] = 'P';
+  line[47] = ' ';
   line[40] = ' ';
   GameRecord rec = BuildRecordFromRecordLine(line);
   EXPECT_EQ(rec.StateByte, 0);
+  EXPECT_EQ(rec.PartCount, 240);
   EXPECT_EQ(rec.GameId[5], 0);
   EXPECT_EQ(string(reinterpret_cast<const char*>(rec.Name), 9), "Burnout 3");
   EXPECT_EQ(rec.Name[9], 0);

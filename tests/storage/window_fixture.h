@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class WindowTest : public ::testing::Test {
       close();
     };
     backend_->Respond("Panel18", "Button27");
+    // Shown from the first opening of a list on.
+    Form1->ListBox1->Visible = true;
     GamesDir = drive_.MakeDir("games/");
     GamesListPath = GamesDir + "ul.cfg";
     NoticeCode = kNoticeNone;
@@ -51,6 +54,13 @@ class WindowTest : public ::testing::Test {
     GamesListPath.clear();
     NoticeCode = kNoticeNone;
     OverwriteFlag = 0;
+  }
+
+  // Runs Work as the handler of a user event, so that a notice can wait for its "Close"; a
+  // failure that reaches the dispatcher fails the test.
+  void InHandler(const std::function<void()>& work) {
+    ui::Application.Dispatch(work);
+    for (const auto& error : backend_->TakeErrors()) ADD_FAILURE() << "error box: " << error.Text;
   }
 
   // The notices shown since the last call.

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/rtl/drives.h"
+#include "platform/rtl/file_ops.h"
 
 namespace {
 
@@ -30,9 +31,13 @@ TempDrive::TempDrive(char letter) : letter_(letter) {
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   root_ = pattern;
   rtl::SetDriveRoot(letter_, root_);
+  // Work inside the tree, so that nothing is left pointing into it once it is gone.
+  previousDir_ = rtl::GetCurrentDir();
+  rtl::SetCurrentDir(Win(""));
 }
 
 TempDrive::~TempDrive() {
+  rtl::SetCurrentDir(previousDir_);
   rtl::SetDriveRoot(letter_, "");
   // Read-only entries must not keep the tree from going.
   std::error_code ignored;

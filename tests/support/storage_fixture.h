@@ -27,6 +27,7 @@ class TempDrive {
  private:
   char letter_;
   std::string root_;
+  std::string previousDir_;
 };
 
 // One games-list record built by hand, independent of the program's own builder.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/failure.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/ui/user_input.h"
 #include "tests/ui/ui_fixture.h"
@@ -17,6 +18,7 @@ class DirectoryListTest : public UiTreeTest {
  protected:
   void SetUp() override {
     UiTreeTest::SetUp();
+    if (HasFatalFailure()) return;
     drive_->MakeDir("games/b");
     drive_->MakeDir("games/A");
     drive_->MakeDir("games/c");
@@ -117,8 +119,8 @@ TEST_F(DirectoryListTest, TheFileListFollowsAndMatchesItsMasksWhateverTheLetterC
   files_->SetMask("UL.CFG;*.TXT");
   EXPECT_EQ(files_->Lines(), (std::vector<std::string>{"readme.txt", "ul.cfg"}));
   files_->SetMask("*.*");
-  EXPECT_EQ(files_->Lines(), (std::vector<std::string>{"GAME.ISO", "notes", "other.iso",
-                                                       "readme.txt", "ul.cfg"}))
+  EXPECT_EQ(files_->Lines(),
+            (std::vector<std::string>{"GAME.ISO", "notes", "other.iso", "readme.txt", "ul.cfg"}))
       << "every file, also one without an extension, and no directory";
 
   directories_->SetDirectory("T:\\");

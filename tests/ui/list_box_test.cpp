@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,10 @@ struct SortedAddCase {
   int Position;
 };
 
+void PrintTo(const SortedAddCase& c, std::ostream* os) {
+  *os << '"' << c.Added << "\" into " << c.Lines.size() << " lines";
+}
+
 class ListBoxSortedAdd : public ::testing::TestWithParam<SortedAddCase> {};
 
 TEST_P(ListBoxSortedAdd, GoesToItsPlaceAndReturnsIt) {
@@ -139,18 +144,18 @@ TEST_P(ListBoxSortedAdd, GoesToItsPlaceAndReturnsIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ListBoxSortedAdd,
-    ::testing::Values(SortedAddCase{{}, "only", 0}, SortedAddCase{{"beta", "delta"}, "alpha", 0},
-                      SortedAddCase{{"beta", "delta"}, "Charlie", 1},
-                      SortedAddCase{{"beta", "delta"}, "zulu", 2},
-                      // After the lines that are equal but for letter case.
-                      SortedAddCase{{"beta", "Beta", "delta"}, "BETA", 2},
-                      // The whole line counts, not a first column.
-                      SortedAddCase{{"game 10", "game 2"}, "game 1", 0},
-                      SortedAddCase{{"ab", "abc"}, "ABCD", 2},
-                      SortedAddCase{{"a b", "ab"}, "a c", 1},
-                      SortedAddCase{{"x"}, "", 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, ListBoxSortedAdd,
+                         ::testing::Values(SortedAddCase{{}, "only", 0},
+                                           SortedAddCase{{"beta", "delta"}, "alpha", 0},
+                                           SortedAddCase{{"beta", "delta"}, "Charlie", 1},
+                                           SortedAddCase{{"beta", "delta"}, "zulu", 2},
+                                           // After the lines that are equal but for letter case.
+                                           SortedAddCase{{"beta", "Beta", "delta"}, "BETA", 2},
+                                           // The whole line counts, not a first column.
+                                           SortedAddCase{{"game 10", "game 2"}, "game 1", 0},
+                                           SortedAddCase{{"ab", "abc"}, "ABCD", 2},
+                                           SortedAddCase{{"a b", "ab"}, "a c", 1},
+                                           SortedAddCase{{"x"}, "", 0}));
 
 TEST(ListBoxSorted, SwitchingItOnSortsAtOnceAndKeepsEqualLinesInOrder) {
   ui::ListBox list("List", nullptr);
@@ -193,6 +198,10 @@ struct OutOfBoundsCase {
   int Index;
 };
 
+void PrintTo(const OutOfBoundsCase& c, std::ostream* os) {
+  *os << c.What << ' ' << c.Index;
+}
+
 class ListBoxOutOfBounds : public ::testing::TestWithParam<OutOfBoundsCase> {};
 
 TEST_P(ListBoxOutOfBounds, RaisesTheListIndexFailure) {
@@ -224,9 +233,12 @@ TEST(ListBoxLines, EveryChangeIsSeenInTheRevision) {
   ui::ListBox list("List", nullptr);
   list.MultiSelect = true;
   std::vector<std::function<void()>> changes = {
-      [&] { list.Add("a"); },          [&] { list.Add("b"); },
-      [&] { list.SetSelected(1, true); }, [&] { list.SetItemIndex(1); },
-      [&] { list.SetItem(0, "c"); },   [&] { list.Delete(0); },
+      [&] { list.Add("a"); },
+      [&] { list.Add("b"); },
+      [&] { list.SetSelected(1, true); },
+      [&] { list.SetItemIndex(1); },
+      [&] { list.SetItem(0, "c"); },
+      [&] { list.Delete(0); },
       [&] { list.Clear(); },
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {

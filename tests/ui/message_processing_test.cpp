@@ -157,8 +157,7 @@ TEST_F(UiTest, AWaitThatNothingAnswersFailsNamingTheShowingPanels) {
     ui::ClickAsUser(*form_->Plain);
     FAIL() << "the wait returned";
   } catch (const UnansweredWait& wait) {
-    EXPECT_NE(std::string(wait.what()).find("Notice \"NOTICE\""), std::string::npos)
-        << wait.what();
+    EXPECT_NE(std::string(wait.what()).find("Notice \"NOTICE\""), std::string::npos) << wait.what();
   }
   EXPECT_EQ(Application.HandlerDepth(), 0);
 }

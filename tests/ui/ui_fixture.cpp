@@ -64,15 +64,16 @@ void UiTreeTest::SetUp() {
   char cwd[PATH_MAX];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   savedCwd_ = cwd;
-  rtl::ClearDriveTable();
+  // The default table, in which the directory of the test has a drive to come back to.
+  rtl::LoadDriveTable();
   drive_ = std::make_unique<TempDrive>('T');
   UiTest::SetUp();
 }
 
 void UiTreeTest::TearDown() {
   UiTest::TearDown();
-  if (chdir(savedCwd_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << savedCwd_;
   drive_.reset();
+  if (chdir(savedCwd_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << savedCwd_;
   rtl::LoadDriveTable();
 }
 

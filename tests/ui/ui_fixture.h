@@ -62,7 +62,8 @@ class UiTest : public ::testing::Test {
   std::ostringstream log_;
 };
 
-// A temporary tree mapped to drive T:, left again (current directory included) afterwards.
+// A temporary tree mapped to drive T: and made the current directory; the directory of the
+// test is current again afterwards.
 class UiTreeTest : public UiTest {
  protected:
   void SetUp() override;

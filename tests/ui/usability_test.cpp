@@ -2,6 +2,7 @@
 // click, a key or typing does to each kind of control.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct ReachCase {
   bool Usable;
   bool Showing;
 };
+
+void PrintTo(const ReachCase& c, std::ostream* os) {
+  *os << "outer " << c.OuterEnabled << c.OuterVisible << " inner " << c.InnerEnabled
+      << c.InnerVisible << " button " << c.ButtonEnabled;
+}
 
 class Reach : public UiTest, public ::testing::WithParamInterface<ReachCase> {};
 
@@ -129,10 +135,14 @@ TEST_F(UiTest, ShortcutsAreFoundWhateverTheirLetterCase) {
     const char* Keys;
     ui::MenuItem* Item;
   };
-  const Case cases[] = {{"ctrl+a", form_->OpenItem}, {"Ctrl+A", form_->OpenItem},
-                        {"CTRL+a", form_->OpenItem}, {"F1", form_->HelpItem},
-                        {"f1", form_->HelpItem},     {"ctrl+b", nullptr},
-                        {"a", nullptr},              {"", nullptr}};
+  const Case cases[] = {{"ctrl+a", form_->OpenItem},
+                        {"Ctrl+A", form_->OpenItem},
+                        {"CTRL+a", form_->OpenItem},
+                        {"F1", form_->HelpItem},
+                        {"f1", form_->HelpItem},
+                        {"ctrl+b", nullptr},
+                        {"a", nullptr},
+                        {"", nullptr}};
   for (const Case& c : cases) EXPECT_EQ(form_->FindShortCut(c.Keys), c.Item) << c.Keys;
 }
 

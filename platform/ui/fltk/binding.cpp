@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/fltk/label_text.h"
+#include "platform/ui/fltk/look.h"
 #include "platform/ui/fltk/user_events.h"
 #include "platform/ui/user_input.h"
 

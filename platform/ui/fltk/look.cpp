@@ -7,9 +7,6 @@ namespace ui::fltk {
 
 namespace {
 
-constexpr int kScreenDpi = 96;
-constexpr int kPointsPerInch = 72;
-
 }  // namespace
 
 Fl_Color ColorOf(int rgb, Fl_Color fallback) {
@@ -25,7 +22,7 @@ Fl_Font FontOf(const Look& look) {
 
 int FontPixelsOf(const Look& look) {
   if (look.FontSize <= 0) return kDefaultFontPixels;
-  return (look.FontSize * kScreenDpi + kPointsPerInch / 2) / kPointsPerInch;
+  return (look.FontSize * kDefaultFontPixels * 2 + kDefaultFontPoints) / (kDefaultFontPoints * 2);
 }
 
 Fl_Align HorizontalAlignOf(const Look& look) {

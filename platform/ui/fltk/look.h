@@ -9,8 +9,11 @@ class Fl_Widget;
 
 namespace ui::fltk {
 
-// The size of the window's default font, 8 points on the platform.
-constexpr int kDefaultFontPixels = 11;
+// The window's default font, 8 points on the platform. Our sans font is wider than the
+// platform's, so its points are drawn a little smaller than 96 dpi would make them, which
+// keeps the texts inside the boxes laid out for the platform's font.
+constexpr int kDefaultFontPoints = 8;
+constexpr int kDefaultFontPixels = 10;
 
 // The colour, or Fallback for kDefaultColor.
 Fl_Color ColorOf(int rgb, Fl_Color fallback);

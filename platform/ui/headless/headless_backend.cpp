@@ -46,7 +46,8 @@ void HeadlessBackend::ProcessMessages() {
 }
 
 void HeadlessBackend::WaitForMessage() {
-  if (Application.HandlerDepth() == 0) {
+  // A handler called straight from a test waits like one dispatched by the loop.
+  if (Application.WaitsInMessageLoop()) {
     answersInARow_ = 0;
     if (!TopLevelInput || !TopLevelInput()) Application.Terminate();
     return;

@@ -27,7 +27,9 @@ struct ErrorBox {
 // (WaitForMessage while a handler runs); both run the Later input that has come due, through the
 // dispatcher. A wait round that runs none lets the first responder whose panel shows (and whose
 // control can be clicked) answer; with nothing to run, no answer and no Later input pending it
-// throws UnansweredWait. The message loop itself (no handler running) takes TopLevelInput.
+// throws UnansweredWait, as it does when responders have answered 1000 rounds in a row with
+// nothing else running (their clicks do not end the wait). The message loop itself (no handler
+// running) takes TopLevelInput.
 class HeadlessBackend : public Backend {
  public:
   // Runs Input at the N-th message processing from now (1, or anything less: the next).
@@ -47,6 +49,7 @@ class HeadlessBackend : public Backend {
   std::vector<ErrorBox> TakeErrors();
   // Later input not run yet.
   bool HasPendingInput() const { return !pending_.empty(); }
+  // The form last created; it must live while this backend answers waits.
   Form* MainForm() const { return form_; }
 
   void FormCreated(Form& form) override;
@@ -72,7 +75,7 @@ class HeadlessBackend : public Backend {
   std::vector<Pending> pending_;
   std::vector<Responder> responders_;
   std::vector<ErrorBox> errors_;
-  // Responder answers since anything else ran: a wait that answers never end is stuck.
+  // Responder answers since anything else ran: a wait they never end is stuck.
   int answersInARow_ = 0;
 };
 

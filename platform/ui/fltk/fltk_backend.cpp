@@ -1,0 +1,117 @@
+#include "platform/ui/fltk/fltk_backend.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Tooltip.H>
+#include <FL/Fl_Window.H>
+
+#include "platform/ui/application.h"
+#include "platform/ui/fltk/error_box.h"
+#include "platform/ui/fltk/form_window.h"
+#include "platform/ui/fltk/shortcut_keys.h"
+#include "platform/ui/fltk/user_events.h"
+#include "platform/ui/form.h"
+#include "platform/ui/user_input.h"
+
+namespace ui::fltk {
+
+namespace {
+
+constexpr double kHintDelaySeconds = 0.5;
+constexpr int kHintPixels = 11;
+constexpr int kCloseKey = FL_F + 4;
+
+class FltkBackend : public Backend {
+ public:
+  FltkBackend() {
+    Fl_Tooltip::delay(kHintDelaySeconds);
+    Fl_Tooltip::size(kHintPixels);
+    Fl::event_dispatch(DispatchEvent);
+  }
+
+  void FormCreated(Form& form) override {
+    windows_.push_back(std::make_unique<FormWindow>(form));
+    Fl::check();
+  }
+
+  void ProcessMessages() override {
+    SyncAll();
+    Fl::check();
+    RunPending();
+  }
+
+  void WaitForMessage() override {
+    SyncAll();
+    // Sleeps until the next event; Fl::wait returns at once when there is no window at all.
+    if (!HasUserActions()) Fl::wait();
+    RunPending();
+  }
+
+  void ShowErrorBox(const std::string& caption, const std::string& text) override {
+    SyncAll();
+    ShowErrorMessage(caption, text);
+  }
+
+  void Repaint(Control& control) override {
+    SyncAll();
+    for (const auto& window : windows_) window->Redraw(control);
+    Fl::flush();
+  }
+
+ private:
+  void SyncAll() {
+    for (const auto& window : windows_) window->Sync();
+  }
+
+  void RunPending() {
+    RunUserActions([this] { SyncAll(); });
+  }
+
+  FormWindow* WindowOf(const Fl_Window* shown) const {
+    for (const auto& window : windows_) {
+      if (&window->Window() == shown) return window.get();
+    }
+    return nullptr;
+  }
+
+  // Keys reach the menu's shortcuts before the focused widget, as on the platform, where an
+  // edit never sees a Ctrl+C that closes the games list. Alt+F4 closes the window also where
+  // no window manager takes it.
+  static int DispatchEvent(int event, Fl_Window* target) {
+    if (event == FL_KEYBOARD && instance && !Fl::modal() && !Fl::grab()) {
+      if (FormWindow* window = instance->WindowOf(target)) {
+        if (Fl::event_key() == kCloseKey && Fl::event_state(FL_ALT)) {
+          Application.Terminate();
+          return 1;
+        }
+        std::string keys = KeysOfEvent();
+        Form& form = window->Model();
+        if (!keys.empty() && form.FindShortCut(keys)) {
+          PostUserAction([&form, keys] { PressKeysAsUser(form, keys); });
+          return 1;
+        }
+      }
+    }
+    return Fl::handle_(event, target);
+  }
+
+  std::vector<std::unique_ptr<FormWindow>> windows_;
+
+ public:
+  static FltkBackend* instance;
+};
+
+FltkBackend* FltkBackend::instance = nullptr;
+
+}  // namespace
+
+void InstallFltkBackend() {
+  // Lives to the end of the process: the windows are never torn down before exit.
+  if (!FltkBackend::instance) FltkBackend::instance = new FltkBackend();
+  Application.SetBackend(FltkBackend::instance);
+}
+
+}  // namespace ui::fltk

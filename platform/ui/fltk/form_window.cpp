@@ -1,0 +1,137 @@
+#include "platform/ui/fltk/form_window.h"
+
+#include <FL/Fl.H>
+
+#include "platform/ui/application.h"
+#include "platform/ui/fltk/look.h"
+#include "platform/ui/fltk/user_events.h"
+#include "platform/ui/fltk/widget_factory.h"
+#include "platform/ui/fltk/window_metrics.h"
+
+namespace ui::fltk {
+
+namespace {
+
+constexpr char kWindowClass[] = "kelvane";
+
+// The close box, the window menu and Alt+F4 ask the application to end, once the running
+// handler returns; the window stays as it is meanwhile. Escape, which FLTK takes for a close,
+// is no close here.
+void CloseWindow(Fl_Widget*, void*) {
+  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+  Application.Terminate();
+}
+
+Fl_Double_Window& CreateWindow(const Form& form) {
+  Fl_Group::current(nullptr);
+  auto* window = new Fl_Double_Window(form.Width, form.Height + kMenuBarHeight);
+  window->end();
+  return *window;
+}
+
+StackedGroup& CreateClientArea(Fl_Double_Window& window, const Form& form) {
+  auto* client = new StackedGroup(0, kMenuBarHeight, form.Width, form.Height);
+  client->box(FL_FLAT_BOX);
+  client->color(ColorOf(form.Style.Color, FL_BACKGROUND_COLOR));
+  window.add(client);
+  return *client;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form)
+    : form_(form), window_(CreateWindow(form)), client_(CreateClientArea(window_, form)) {
+  // Added after the client area, so that it lies above a picture reaching up into it.
+  menu_ = std::make_unique<MenuBar>(form_, window_, form_.Width, kMenuBarHeight);
+  window_.resizable(nullptr);
+  window_.callback(CloseWindow);
+  window_.xclass(kWindowClass);
+  Sync();
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  Fl::screen_work_area(x, y, w, h);
+  window_.position(x + (w - window_.w()) / 2, y + (h - window_.h()) / 2);
+  window_.show();
+}
+
+void FormWindow::Sync() {
+  ModelSyncScope quiet;
+  if (form_.Components().size() != built_) BuildNewControls();
+  SyncWindow();
+  for (const auto& binding : bindings_) binding->Sync(0, kMenuBarHeight);
+  menu_->Sync();
+  SyncFocus();
+}
+
+void FormWindow::Redraw(const Control& control) {
+  if (control.Type == Kind::MenuItem) {
+    menu_->Widget().redraw();
+  } else if (auto found = byControl_.find(&control); found != byControl_.end()) {
+    found->second->Damage();
+  } else if (&control == &form_) {
+    window_.redraw();
+  }
+}
+
+Fl_Group& FormWindow::GroupFor(const Control& control) {
+  auto found = byControl_.find(control.Parent);
+  if (found != byControl_.end()) {
+    if (Fl_Group* group = found->second->ChildGroup()) return *group;
+  }
+  // On the form, or on a control that holds no widgets: placed by its position all the same.
+  return client_;
+}
+
+void FormWindow::BuildNewControls() {
+  Fl_Group* current = Fl_Group::current();
+  Fl_Group::current(nullptr);
+  bool menusChanged = false;
+  const auto& components = form_.Components();
+  for (; built_ < components.size(); ++built_) {
+    Control& control = *components[built_];
+    if (control.Type == Kind::MenuItem) {
+      menusChanged = true;
+      continue;
+    }
+    std::unique_ptr<Binding> binding = CreateBinding(control, GroupFor(control));
+    if (!binding) continue;
+    byControl_[&control] = binding.get();
+    bindings_.push_back(std::move(binding));
+  }
+  if (menusChanged && menu_) menu_->Rebuild();
+  Fl_Group::current(current);
+}
+
+void FormWindow::SyncWindow() {
+  if (form_.Caption != caption_ || Application.Title != title_) {
+    caption_ = form_.Caption;
+    // A task bar would show the application's title, as the platform's does.
+    title_ = Application.Title;
+    window_.label(caption_.c_str(), title_.c_str());
+  }
+  if (form_.Width != clientWidth_ || form_.Height != clientHeight_) {
+    clientWidth_ = form_.Width;
+    clientHeight_ = form_.Height;
+    int height = clientHeight_ + kMenuBarHeight;
+    window_.size_range(clientWidth_, height, clientWidth_, height);
+    window_.size(clientWidth_, height);
+    client_.resize(0, kMenuBarHeight, clientWidth_, clientHeight_);
+    menu_->Widget().resize(0, 0, clientWidth_, kMenuBarHeight);
+  }
+}
+
+void FormWindow::SyncFocus() {
+  const Control* wanted = form_.ActiveControl;
+  if (wanted == shownFocus_) return;
+  auto found = byControl_.find(wanted);
+  if (!wanted || found == byControl_.end()) {
+    shownFocus_ = wanted;
+    return;
+  }
+  // A control that cannot take the focus yet (its panel still hidden) gets it when it can.
+  if (window_.shown() && found->second->Widget().take_focus()) shownFocus_ = wanted;
+}
+
+}  // namespace ui::fltk

@@ -1,0 +1,105 @@
+// The window's state at start, the lock of the main controls, and the two ways out.
+#include <gtest/gtest.h>
+
+#include "platform/ui/user_input.h"
+#include "storage/helpers.h"
+#include "tests/storage/window_fixture.h"
+#include "tests/support/run_driver.h"
+#include "window/main_controls_lock.h"
+
+namespace {
+
+using MainControlsTest = WindowTest;
+
+std::vector<ui::Control*> MainButtons() {
+  return {Form1->Button1,  Form1->Button7,  Form1->Button9,  Form1->Button10,
+          Form1->Button12, Form1->Button21, Form1->Button35, Form1->Button36};
+}
+
+const char* const kShortCuts[] = {"ctrl+a", "ctrl+j", "ctrl+c", "ctrl+s", "ctrl+r",
+                                  "ctrl+h", "ctrl+g", "F1",     "F2"};
+
+TEST_F(MainControlsTest, StartsWithOnlyTheMenusAndTheirEnabledItems) {
+  // A window as the program creates it, untouched by the fixture.
+  window_ = std::make_unique<TForm1>();
+  Form1 = window_.get();
+  for (ui::Control* button : MainButtons()) {
+    EXPECT_FALSE(button->Enabled) << button->Name;
+    EXPECT_FALSE(ui::ClickAsUser(*button)) << button->Name;
+  }
+  EXPECT_FALSE(Form1->ListBox1->Visible);
+  EXPECT_FALSE(Form1->ListBox1->IsUsable());
+  EXPECT_FALSE(Form1->Close1->Enabled);
+  EXPECT_FALSE(Form1->Historialdecopiado1->Enabled);
+  EXPECT_FALSE(Form1->Informegeneral1->Enabled);
+  for (const char* keys : {"ctrl+c", "ctrl+h", "ctrl+g"}) {
+    EXPECT_EQ(Form1->FindShortCut(keys), nullptr) << keys;
+  }
+  for (const char* keys : {"ctrl+a", "ctrl+j", "ctrl+s", "ctrl+r", "F1", "F2"}) {
+    EXPECT_NE(Form1->FindShortCut(keys), nullptr) << keys;
+  }
+  for (ui::Panel* panel : {Form1->Panel32, Form1->Panel8, Form1->Panel5, Form1->Panel18,
+                           Form1->Panel45, Form1->Panel48, Form1->Panel26, Form1->Panel15}) {
+    EXPECT_FALSE(panel->Visible) << panel->Name;
+  }
+  EXPECT_EQ(Form1->Button4->Caption, "Games dir.    ");
+  for (ui::Label* value : {Form1->Label5, Form1->Label7, Form1->Label8, Form1->Label9}) {
+    EXPECT_EQ(value->Caption, "0");
+  }
+}
+
+TEST_F(MainControlsTest, OneUnlockUndoesAnyNumberOfLocks) {
+  Form1->ListBox1->Visible = true;
+  Form1->ListBox1->Add("a game");
+  LockMainControls();
+  LockMainControls();
+  UnlockMainControls();
+  for (ui::Control* button : MainButtons()) EXPECT_TRUE(button->Enabled) << button->Name;
+  EXPECT_TRUE(Form1->ListBox1->Enabled);
+  EXPECT_TRUE(Form1->ListBox1->Focused());
+  EXPECT_TRUE(Form1->Historialdecopiado1->Enabled);
+  EXPECT_TRUE(Form1->Informegeneral1->Enabled);
+}
+
+TEST_F(MainControlsTest, UnlockWithAnEmptyTableEnablesOnlyTheMenus) {
+  Form1->ListBox1->Visible = true;
+  LockMainControls();
+  UnlockMainControls();
+  for (ui::MenuItem* menu : {Form1->File1, Form1->Utiles1, Form1->Help1}) {
+    EXPECT_TRUE(menu->Enabled);
+  }
+  for (ui::Control* button : MainButtons()) EXPECT_FALSE(button->Enabled) << button->Name;
+  EXPECT_FALSE(Form1->ListBox1->Enabled);
+  EXPECT_FALSE(Form1->ListBox1->Focused());
+  EXPECT_FALSE(Form1->Historialdecopiado1->Enabled);
+}
+
+TEST_F(MainControlsTest, ShortCutsAreDeadWhileLocked) {
+  LockMainControls();
+  for (const char* keys : kShortCuts) {
+    EXPECT_FALSE(ui::PressKeysAsUser(*Form1, keys)) << keys;
+  }
+  // Only its menu keeps "Open ISO to create game(s)" out of reach.
+  EXPECT_TRUE(Form1->ConvertirISOajuego1->Enabled);
+  EXPECT_FALSE(Form1->ConvertirISOajuego1->IsUsable());
+}
+
+struct ExitCase {
+  const char* Script;
+  int ExitCode;
+};
+
+class ProgramExitTest : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ProgramExitTest, EndsWithItsExitCode) {
+  DriverResult result = RunDriver(GetParam().Script);
+  EXPECT_EQ(result.ExitCode, GetParam().ExitCode) << result.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramExitTest,
+                         ::testing::Values(ExitCase{"key ctrl+s\nprint Button4 Caption\n", 1},
+                                           ExitCase{"click Exit1\n", 1},
+                                           ExitCase{"quit\nkey ctrl+s\n", 0},
+                                           ExitCase{"print Button4 Caption\n", 0}));
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The status line, the header, the pending notice and the hint of the focused game.
+#include <gtest/gtest.h>
+
+#include "platform/rtl/text.h"
+#include "storage/helpers.h"
+#include "tests/storage/window_fixture.h"
+#include "window/status_line.h"
+
+namespace {
+
+// A games-table line as the load lays it out: name, status, type, size, id or parts map.
+std::string GameLine(const std::string& name, bool ok, const std::string& size,
+                     const std::string& idOrMap) {
+  std::string line = rtl::Copy(name + std::string(32, ' '), 1, 32);
+  line += ok ? "  OK  " : "  BAD ";
+  line += " DVD ";
+  line += ok ? size : "0.00";
+  if (ok) {
+    line += idOrMap.empty() ? std::string(12, ' ') : " " + idOrMap;
+    line += "   ul.12345678.SLUS_200.62.00";
+  } else {
+    line += rtl::Copy(" [" + idOrMap + "]" + std::string(15, ' '), 1, 15);
+  }
+  return line;
+}
+
+class StatusLineTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Form1->ListBox1->Visible = true;
+  }
+  void AddLine(const std::string& line) { Form1->ListBox1->Add(line); }
+};
+
+TEST_F(StatusLineTest, AnEmptyTableChangesNothingAndShowsNoNotice) {
+  Form1->Label5->Caption = "7";
+  Form1->ListBox1->Hint = "old hint";
+  ui::Application.Title = "Copying.50% (1/2)";
+  NoticeCode = NoticeWriteFailed;
+  RefreshStatusLine();
+  EXPECT_EQ(Form1->Label5->Caption, "7");
+  EXPECT_EQ(Form1->Button4->Caption, "Games dir.    ");
+  EXPECT_EQ(Form1->ListBox1->Hint, "old hint");
+  EXPECT_EQ(ui::Application.Title, "Copying.50% (1/2)");
+  EXPECT_EQ(NoticeCode, NoticeWriteFailed);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(StatusLineTest, CountsSizesHeaderAndTitle) {
+  AddLine(GameLine("One", true, "1.37", "SLUS_200.62"));
+  AddLine(GameLine("Two", true, "4.00", "SLES_500.01"));
+  AddLine(GameLine("Three", true, "2.50", "SLES_500.02"));
+  Form1->ListBox1->SetSelected(0, true);
+  Form1->ListBox1->SetSelected(1, true);
+  GamesDir = "T:\\" + std::string(47, 'd') + "\\";  // 50 characters
+  ui::Application.Title = "ISO.10% (1/3)";
+  RefreshStatusLine();
+  EXPECT_EQ(Form1->Label5->Caption, "3");
+  EXPECT_EQ(Form1->Label7->Caption, "2");
+  EXPECT_EQ(Form1->Label8->Caption, "5.37 G");
+  EXPECT_EQ(Form1->Button4->Caption, "Games in " + GamesDir.substr(0, 29));
+  EXPECT_EQ(Form1->Button4->Hint, GamesDir);
+  EXPECT_EQ(Form1->Label9->Caption, FormatGigabytes(kGigabytesOfDrive, "T", 0));
+  EXPECT_EQ(ui::Application.Title, "Kelvane");
+
+  Form1->ListBox1->ClearSelection();
+  RefreshStatusLine();
+  EXPECT_EQ(Form1->Label8->Caption, "0");
+  EXPECT_EQ(Form1->Label7->Caption, "0");
+}
+
+TEST_F(StatusLineTest, ShowsAPendingNoticeWhenTheTableHasLines) {
+  AddLine(GameLine("One", true, "1.00", "SLUS_200.62"));
+  NoticeCode = NoticeWriteFailed;
+  RefreshStatusLine();
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"It was impossible to write to disc,verify copy protection."});
+  EXPECT_EQ(NoticeCode, kNoticeNone);
+}
+
+struct HintCase {
+  bool Ok;
+  const char* IdOrMap;
+  const char* Hint;
+  bool ButtonsEnabled;
+};
+
+class GameHintTest : public StatusLineTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(GameHintTest, FollowsTheFocusedGame) {
+  const HintCase& c = GetParam();
+  AddLine(GameLine("Other", true, "1.00", "SLUS_200.62"));
+  AddLine(GameLine("Focused", c.Ok, "1.00", c.IdOrMap));
+  Form1->ListBox1->SetItemIndex(1);
+  Form1->Button1->Enabled = !c.ButtonsEnabled;
+  Form1->Button35->Enabled = !c.ButtonsEnabled;
+  Form1->Button36->Enabled = !c.ButtonsEnabled;
+  UpdateGameHint();
+  EXPECT_EQ(Form1->ListBox1->Hint, c.Hint);
+  EXPECT_EQ(Form1->Button1->Enabled, c.ButtonsEnabled);
+  EXPECT_EQ(Form1->Button35->Enabled, c.ButtonsEnabled);
+  EXPECT_EQ(Form1->Button36->Enabled, c.ButtonsEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GameHintTest,
+    ::testing::Values(
+        HintCase{false, "12.45", "The imcomplete game cannot be recovered, delete and reinstall.",
+                 false},
+        HintCase{false, "12345",
+                 "In this game, the field ul.cfg has been changed, select Recover in the Menu.",
+                 false},
+        HintCase{true, "", "Apparently in OK status, it does not run without Region and Code.",
+                 true},
+        HintCase{true, "SLUS_200.62", "Game in OK status.", true}));
+
+TEST_F(StatusLineTest, TwoSelectedGamesEnableTheButtonsWhateverTheirStatus) {
+  AddLine(GameLine("Good", true, "1.00", "SLUS_200.62"));
+  AddLine(GameLine("Broken", false, "", "1."));
+  Form1->ListBox1->SetSelected(0, true);
+  Form1->ListBox1->SetSelected(1, true);
+  Form1->ListBox1->Hint = "old hint";
+  UpdateGameHint();
+  EXPECT_EQ(Form1->ListBox1->Hint, "");
+  EXPECT_TRUE(Form1->Button1->Enabled);
+  EXPECT_TRUE(Form1->Button35->Enabled);
+  EXPECT_TRUE(Form1->Button36->Enabled);
+}
+
+TEST_F(StatusLineTest, AnOkGameLeavesTheButtonsAloneWhileTheListIsDisabled) {
+  AddLine(GameLine("Good", true, "1.00", "SLUS_200.62"));
+  Form1->ListBox1->Enabled = false;
+  UpdateGameHint();
+  EXPECT_EQ(Form1->ListBox1->Hint, "Game in OK status.");
+  EXPECT_FALSE(Form1->Button1->Enabled);
+}
+
+}  // namespace
