@@ -23,14 +23,12 @@ constexpr int kMapWidth = 15;
 // The part name less "ul.", the eight hash digits and their point.
 constexpr int kHashedPrefixLength = 12;
 constexpr int kPartSuffixLength = 3;
-// The search skips system files, volume labels and directories.
+// What the search for a part takes, and what it skips.
 constexpr int kPartSearchAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
-
-constexpr int kNoFile = -1;
 constexpr int kSkippedBySearch = rtl::faSysFile | rtl::faVolumeID | rtl::faDirectory;
+constexpr int kNoFile = -1;
 
-// The search for a part: normal, read-only, hidden and archive files, no system files, volume
-// labels or directories. A name without wildcards matches only itself, so the attributes it has
+// The search for a part. A name without wildcards matches only itself, so the attributes it has
 // (Attr) decide, instead of a listing of the whole directory for each part, which made the load
 // of a large list crawl. A name with wildcards (a foreign id) is searched for as it stands.
 bool FindPart(const std::string& dir, const std::string& name, int attr, std::string& foundPath) {

@@ -164,9 +164,10 @@ void WriteGamesListFile(const std::string& path) {
 }
 
 void WriteSafetyCopy(const std::string& path) {
-  std::string copy = path;
-  int slash = static_cast<int>(copy.rfind('\\'));
-  copy = rtl::Copy(copy, 1, slash + 1) + kSafetyCopyName;
+  // Beside the list, whatever letter case the disk gives the list's own name.
+  size_t slash = path.rfind('\\');
+  std::string copy =
+      (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + kSafetyCopyName;
   int oldAttr = rtl::FileGetAttr(copy);
   // Writable again for the rewrite; the old attributes come back when it fails.
   rtl::FileSetAttr(copy, rtl::faArchive);

@@ -1,0 +1,71 @@
+// Scripts in tests/scenarios/ run through kelvane-driver over a fixture built here; their output
+// must be exactly the .expected file beside them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "storage/game_record.h"
+#include "storage/helpers.h"
+#include "storage/name_hash.h"
+#include "tests/storage/record_bytes.h"
+#include "tests/support/run_driver.h"
+#include "tests/support/storage_fixture.h"
+
+namespace {
+
+std::string ReadScenario(const std::string& name) {
+  std::ifstream in(std::string(KELVANE_SCENARIO_DIR) + "/" + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Writes a game's parts into Dir (relative to the drive); a negative size leaves a part out.
+void WriteParts(const TempDrive& drive, const std::string& dir, const RecordSpec& game,
+                const std::vector<int64_t>& sizes) {
+  BuildCrcTable();
+  const std::string base = BuildPartBaseName(RecordOf(game));
+  for (size_t k = 0; k < sizes.size(); ++k) {
+    if (sizes[k] >= 0) {
+      WriteSparseFile(drive.Host(dir + BuildPartFileName(base, static_cast<int>(k))), sizes[k]);
+    }
+  }
+}
+
+// T:\g\ with an OK game, an OK game without id and a two-part game missing its second part.
+void BuildMixedList(const TempDrive& drive) {
+  const RecordSpec good{"Good Game", "SLUS_200.62", 1, 0x14};
+  const RecordSpec noId{"No Id Game", "", 1, 0x12};
+  const RecordSpec broken{"Broken Game", "SLES_500.01", 2, 0x14};
+  drive.MakeDir("g/");
+  WriteBytes(drive.Host("g/ul.cfg"), MakeGamesList({good, noId, broken}));
+  WriteParts(drive, "g/", good, {PartSize / 2});
+  WriteParts(drive, "g/", noId, {PartSize});
+  WriteParts(drive, "g/", broken, {PartSize, -1});
+}
+
+struct Scenario {
+  const char* Name;
+  std::function<void(const TempDrive&)> Build;
+};
+
+class ScenarioTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(ScenarioTest, PrintsWhatIsExpected) {
+  const Scenario& scenario = GetParam();
+  TempDrive drive('T');
+  scenario.Build(drive);
+  const std::string script = "drive T " + drive.HostRoot() + "\ncd T:\\\n" +
+                             ReadScenario(std::string(scenario.Name) + ".script");
+  DriverResult result = RunDriver(script);
+  EXPECT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_EQ(result.Out, ReadScenario(std::string(scenario.Name) + ".expected")) << result.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioTest,
+                         ::testing::Values(Scenario{"open_games_list", BuildMixedList}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
