@@ -82,8 +82,6 @@ class WindowTest : public ::testing::Test {
     }
   }
 
-  std::vector<std::string> Lines(ui::ListBox* list) const { return list->Lines(); }
-
   TempDrive drive_;
   ui::headless::HeadlessBackend* backend_ = nullptr;
   std::unique_ptr<TForm1> window_;

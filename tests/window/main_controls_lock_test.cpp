@@ -85,6 +85,7 @@ TEST_F(MainControlsTest, ShortCutsAreDeadWhileLocked) {
 }
 
 struct ExitCase {
+  const char* Name;
   const char* Script;
   int ExitCode;
 };
@@ -97,9 +98,11 @@ TEST_P(ProgramExitTest, EndsWithItsExitCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ProgramExitTest,
-                         ::testing::Values(ExitCase{"key ctrl+s\nprint Button4 Caption\n", 1},
-                                           ExitCase{"click Exit1\n", 1},
-                                           ExitCase{"quit\nkey ctrl+s\n", 0},
-                                           ExitCase{"print Button4 Caption\n", 0}));
+                         ::testing::Values(ExitCase{"ExitShortCut",
+                                                    "key ctrl+s\nprint Button4 Caption\n", 1},
+                                           ExitCase{"ExitItem", "click Exit1\n", 1},
+                                           ExitCase{"CloseTheWindow", "quit\nkey ctrl+s\n", 0},
+                                           ExitCase{"EndOfInput", "print Button4 Caption\n", 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

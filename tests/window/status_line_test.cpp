@@ -80,6 +80,7 @@ TEST_F(StatusLineTest, ShowsAPendingNoticeWhenTheTableHasLines) {
 }
 
 struct HintCase {
+  const char* Name;
   bool Ok;
   const char* IdOrMap;
   const char* Hint;
@@ -106,14 +107,15 @@ TEST_P(GameHintTest, FollowsTheFocusedGame) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, GameHintTest,
     ::testing::Values(
-        HintCase{false, "12.45", "The imcomplete game cannot be recovered, delete and reinstall.",
-                 false},
-        HintCase{false, "12345",
+        HintCase{"BadWithMissingPart", false, "12.45",
+                 "The imcomplete game cannot be recovered, delete and reinstall.", false},
+        HintCase{"BadWithAllParts", false, "12345",
                  "In this game, the field ul.cfg has been changed, select Recover in the Menu.",
                  false},
-        HintCase{true, "", "Apparently in OK status, it does not run without Region and Code.",
-                 true},
-        HintCase{true, "SLUS_200.62", "Game in OK status.", true}));
+        HintCase{"OkWithoutId", true, "",
+                 "Apparently in OK status, it does not run without Region and Code.", true},
+        HintCase{"OkWithId", true, "SLUS_200.62", "Game in OK status.", true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StatusLineTest, TwoSelectedGamesEnableTheButtonsWhateverTheirStatus) {
   AddLine(GameLine("Good", true, "1.00", "SLUS_200.62"));
