@@ -26,21 +26,31 @@ constexpr int kPartSuffixLength = 3;
 // What the search for a part takes, and what it skips.
 constexpr int kPartSearchAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
 constexpr int kSkippedBySearch = rtl::faSysFile | rtl::faVolumeID | rtl::faDirectory;
-constexpr int kNoFile = -1;
+constexpr int kAnyEntry = rtl::faAnyFile;
 
-// The search for a part. A name without wildcards matches only itself, so the attributes it has
-// (Attr) decide, instead of a listing of the whole directory for each part, which made the load
-// of a large list crawl. A name with wildcards (a foreign id) is searched for as it stands.
-bool FindPart(const std::string& dir, const std::string& name, int attr, std::string& foundPath) {
-  if (name.find_first_of("*?") == std::string::npos) {
-    foundPath = dir + name;
-    return attr != kNoFile && (attr & kSkippedBySearch) == 0;
+// What the existence test and the search learn of one part.
+struct PartEntry {
+  bool Exists = false;  // a file of that name, whatever its attributes
+  bool Found = false;   // found by the search, which skips system files
+  std::string Name;     // as the disk spells it
+  int64_t Size = 0;
+};
+
+// One look at the part's directory entry serves the existence test, the search and the size
+// test; a load of a large list asks for thousands of parts. A name with wildcards (a foreign
+// id) names no file that Windows could hold, so only the search can match it.
+PartEntry LookUpPart(const std::string& dir, const std::string& name) {
+  PartEntry part;
+  const bool wildcards = name.find_first_of("*?") != std::string::npos;
+  rtl::SearchRec entry;
+  if (rtl::FindFirst(dir + name, wildcards ? kPartSearchAttr : kAnyEntry, entry) == 0) {
+    part.Exists = !wildcards && (entry.Attr & rtl::faDirectory) == 0;
+    part.Found = (entry.Attr & kSkippedBySearch) == 0;
+    part.Name = entry.Name;
+    part.Size = entry.Size;
   }
-  rtl::SearchRec search;
-  bool found = rtl::FindFirst(dir + name, kPartSearchAttr, search) == 0;
-  if (found) foundPath = dir + search.Name;
-  rtl::FindClose(search);
-  return found;
+  rtl::FindClose(entry);
+  return part;
 }
 
 const std::string kBadSize = " 0.00";
@@ -93,7 +103,7 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
   NoticeCode = kNoticeNone;
   ui::Application.ProcessMessages();
   // Every caller passes GamesDir, so the existence test, the search and the delete all look
-  // in the one directory given; one look at a part's attributes serves the first two.
+  // in the one directory given.
   std::string partsDir = AddTrailingBackslash(dir);
   partsMap.clear();
   // A Count of 0 looks at nothing and ends with notice 0.
@@ -101,20 +111,20 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
   int found = 0;
   for (int k = 0; k < count; ++k) {
     std::string name = BuildPartFileName(base, k);
-    int attr = rtl::FileGetAttr(partsDir + name);
-    // A directory of that name is no part.
-    if (attr != kNoFile && (attr & rtl::faDirectory) == 0) {
+    PartEntry part = LookUpPart(partsDir, name);
+    if (part.Exists) {
       last = name;
       partsMap += static_cast<char>('1' + k);
     } else {
       partsMap += '.';
       NoticeCode = NoticeGamesWithErrors;
     }
-    std::string foundPath;
-    if (FindPart(partsDir, name, attr, foundPath)) {
+    if (part.Found) {
       ++found;
-      if (GetFileSize64(foundPath) == 0) NoticeCode = NoticeEmptyParts;
-      if (mode == kDeleteParts && !ForceDeleteFile(foundPath)) NoticeCode = NoticeDeleteFailed;
+      if (part.Size == 0) NoticeCode = NoticeEmptyParts;
+      if (mode == kDeleteParts && !ForceDeleteFile(partsDir + part.Name)) {
+        NoticeCode = NoticeDeleteFailed;
+      }
     }
   }
   base = last;

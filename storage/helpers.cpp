@@ -5,6 +5,7 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
+#include "platform/rtl/find_files.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
@@ -13,6 +14,8 @@ namespace {
 
 // What a file that cannot be measured reports: neither 0 nor -1.
 constexpr int64_t kUnknownFileSize = 4294967295;
+constexpr int kAnyFileButDirectory =
+    rtl::faReadOnly | rtl::faHidden | rtl::faSysFile | rtl::faArchive;
 // A drive that does not answer counts as one byte short of nothing.
 constexpr int64_t kNoDriveFree = -1;
 
@@ -70,16 +73,12 @@ std::string UpperCaseAscii(const std::string& text) {
   return result;
 }
 
+// The size the directory entry gives, also while another program holds the file open.
 int64_t GetFileSize64(const std::string& path) {
-  rtl::File file;
-  rtl::AssignFile(file, path);
-  rtl::Reset(file);
-  if (rtl::IOResult() != 0) return kUnknownFileSize;
-  int64_t size = rtl::FileSize(file);
-  bool measured = rtl::IOResult() == 0;
-  rtl::CloseFile(file);
-  rtl::IOResult();
-  return measured ? size : kUnknownFileSize;
+  rtl::SearchRec entry;
+  bool found = rtl::FindFirst(path, kAnyFileButDirectory, entry) == 0;
+  rtl::FindClose(entry);
+  return found ? entry.Size : kUnknownFileSize;
 }
 
 std::string FormatGigabytes(int flag, const std::string& letter, int64_t bytes) {

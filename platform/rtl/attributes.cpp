@@ -62,16 +62,20 @@ int WriteFatAttributes(const std::string& hostPath, int attributes) {
   return result == 0 ? 0 : IoCodeFromErrno(error);
 }
 
-int ReadStoredBits(const std::string& hostPath) {
+// The stored bits into Bits (0 when none are stored); false when the file cannot hold the
+// attribute at all, as on FAT.
+bool ReadStoredBits(const std::string& hostPath, int& bits) {
+  bits = 0;
   char text[kMaxStoredText + 1] = {};
   ssize_t size = getxattr(hostPath.c_str(), kAttributeName, text, kMaxStoredText);
-  if (size <= 0) return 0;
-  int bits = 0;
+  if (size < 0) return !CannotHoldAttribute(errno);
+  int value = 0;
   for (ssize_t i = 0; i < size; ++i) {
-    if (text[i] < '0' || text[i] > '9') return 0;
-    bits = bits * 10 + (text[i] - '0');
+    if (text[i] < '0' || text[i] > '9') return true;
+    value = value * 10 + (text[i] - '0');
   }
-  return bits & kStoredBits;
+  bits = value & kStoredBits;
+  return true;
 }
 
 int WriteStoredBits(const std::string& hostPath, int bits) {
@@ -98,10 +102,15 @@ namespace detail {
 int HostAttributes(const std::string& hostPath, const struct stat& st) {
   int attributes = 0;
   if (S_ISDIR(st.st_mode)) attributes |= faDirectory;
-  int fatBits = IsOnFat(hostPath) ? ReadFatAttributes(hostPath) : -1;
-  if (fatBits >= 0) return attributes | (fatBits & kFatBits);
+  // FAT holds no user attributes: asking for ours first spares the probe of the file system
+  // everywhere else.
+  int stored = 0;
+  if (!ReadStoredBits(hostPath, stored) && IsOnFat(hostPath)) {
+    int fatBits = ReadFatAttributes(hostPath);
+    if (fatBits >= 0) return attributes | (fatBits & kFatBits);
+  }
   if ((st.st_mode & kWriteBits) == 0) attributes |= faReadOnly;
-  return attributes | ReadStoredBits(hostPath);
+  return attributes | stored;
 }
 
 int SetHostAttributes(const std::string& hostPath, int attributes) {
@@ -125,10 +134,10 @@ int SetHostAttributes(const std::string& hostPath, int attributes) {
 }  // namespace detail
 
 int FileGetAttr(const std::string& path) {
-  std::string host = detail::ResolvePath(path).host;
+  detail::ResolvedPath resolved = detail::ResolvePath(path);
   struct stat st;
-  if (host.empty() || stat(host.c_str(), &st) != 0) return -1;
-  return detail::HostAttributes(host, st);
+  if (!detail::StatResolved(resolved, st)) return -1;
+  return detail::HostAttributes(resolved.host, st);
 }
 
 int FileSetAttr(const std::string& path, int attributes) {

@@ -17,10 +17,6 @@ constexpr mode_t kNewDirMode = 0777;
 
 unsigned errorMode = 0;
 
-bool StatHost(const std::string& host, struct stat& st) {
-  return !host.empty() && stat(host.c_str(), &st) == 0;
-}
-
 bool LinkExists(const std::string& host) {
   struct stat st;
   return lstat(host.c_str(), &st) == 0;
@@ -79,12 +75,12 @@ bool DeleteFile(const std::string& path) {
 
 bool FileExists(const std::string& path) {
   struct stat st;
-  return StatHost(detail::ResolvePath(path).host, st) && !S_ISDIR(st.st_mode);
+  return detail::StatResolved(detail::ResolvePath(path), st) && !S_ISDIR(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
   struct stat st;
-  return StatHost(detail::ResolvePath(path).host, st) && S_ISDIR(st.st_mode);
+  return detail::StatResolved(detail::ResolvePath(path), st) && S_ISDIR(st.st_mode);
 }
 
 bool CreateDir(const std::string& path) {

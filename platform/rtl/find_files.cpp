@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/file_ops.h"
 #include "platform/rtl/host_attributes.h"
 #include "platform/rtl/host_path.h"
 #include "platform/rtl/io_result.h"
@@ -60,6 +61,27 @@ int TakeNext(SearchRec& rec) {
   return 0;
 }
 
+// A name without wildcards matches at most one entry: found by its path, without reading the
+// whole directory (the part check of a large list asks for thousands of them).
+int FindExactName(const std::string& dir, const std::string& name, int attributes, SearchRec& rec) {
+  detail::ResolvedPath resolved = detail::ResolvePath(dir + name);
+  struct stat st;
+  if (!detail::StatResolved(resolved, st) || resolved.names.empty() ||
+      !IsWindowsName(resolved.names.back())) {
+    return DirectoryExists(dir.empty() ? "." : dir) ? kIoFileNotFound : kIoInvalidFilename;
+  }
+  int found = detail::HostAttributes(resolved.host, st);
+  if (found & kExcludingAttributes & ~attributes) return kIoFileNotFound;
+  rec.Name = resolved.names.back();
+  rec.Size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+  rec.Attr = found;
+  return 0;
+}
+
+bool HasWildcards(const std::string& mask) {
+  return mask.find_first_of("*?") != std::string::npos;
+}
+
 }  // namespace
 
 bool MatchesMask(const std::string& name, const std::string& pattern) {
@@ -83,6 +105,9 @@ int FindFirst(const std::string& pattern, int attributes, SearchRec& rec) {
   if (split == std::string::npos && pattern.size() >= 2 && pattern[1] == ':') split = 1;
   std::string dir = split == std::string::npos ? "." : pattern.substr(0, split + 1);
   std::string mask = split == std::string::npos ? pattern : pattern.substr(split + 1);
+  if (!mask.empty() && !HasWildcards(mask) && mask != "." && mask != "..") {
+    return FindExactName(split == std::string::npos ? "" : dir, mask, attributes, rec);
+  }
   std::string host = detail::ResolvePath(dir).host;
   if (host.empty()) return kIoInvalidFilename;
   if (mask.empty()) return kIoFileNotFound;

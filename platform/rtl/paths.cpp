@@ -103,6 +103,14 @@ ResolvedPath ResolvePath(const std::string& path) {
 
   std::string host = DriveRoot(result.drive);
   if (host.empty()) return result;
+  // Most paths exist as spelled: one stat spares the walk name by name.
+  std::string spelled = host;
+  for (const std::string& name : result.names) spelled = JoinHostPath(spelled, name);
+  if (stat(spelled.c_str(), &result.st) == 0) {
+    result.statKnown = true;
+    result.host = spelled;
+    return result;
+  }
   // Once a name is found nowhere, the names below it cannot exist either.
   bool parentExists = true;
   for (std::string& name : result.names) {
@@ -120,6 +128,14 @@ ResolvedPath ResolvePath(const std::string& path) {
   }
   result.host = host;
   return result;
+}
+
+bool StatResolved(const ResolvedPath& resolved, struct stat& st) {
+  if (resolved.statKnown) {
+    st = resolved.st;
+    return true;
+  }
+  return !resolved.host.empty() && stat(resolved.host.c_str(), &st) == 0;
 }
 
 }  // namespace detail

@@ -101,13 +101,15 @@ std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds limit) {
   }
 }
 
-bool ChildProcess::Running() { return !WaitFor(std::chrono::milliseconds(0)); }
+bool ChildProcess::Running() {
+  return !WaitFor(std::chrono::milliseconds(0));
+}
 
 ToolResult RunTool(const std::vector<std::string>& argv, const Environment& env,
                    std::chrono::milliseconds limit) {
   ToolResult result;
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return result;
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) return result;
   ExecPlan plan = PlanExec(argv, env, "");
   pid_t pid = Spawn(plan, pipeFds[1]);
   close(pipeFds[1]);

@@ -1,11 +1,11 @@
 // Programs started from a test, each with a time limit, so that a test never hangs on them.
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
 #include <map>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 using Environment = std::map<std::string, std::string>;

@@ -70,7 +70,9 @@ void Binding::SyncState() {
   }
 }
 
-void Binding::ApplyCaption(const std::string& caption) { widget_.copy_label(LabelOf(caption).c_str()); }
+void Binding::ApplyCaption(const std::string& caption) {
+  widget_.copy_label(LabelOf(caption).c_str());
+}
 
 void Binding::Damage() {
   Fl_Window* window = widget_.window();

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include <FL/Fl.H>
-#include <FL/x.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 namespace ui::fltk {
 

@@ -48,6 +48,7 @@ class FltkBackend : public Backend {
     // Sleeps until the next event; Fl::wait returns at once when there is no window at all.
     if (!HasUserActions()) Fl::wait();
     RunPending();
+    SyncAll();
   }
 
   void ShowErrorBox(const std::string& caption, const std::string& text) override {

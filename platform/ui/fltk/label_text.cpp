@@ -16,8 +16,12 @@ std::string Doubled(const std::string& text, const std::string& marks) {
 
 }  // namespace
 
-std::string LabelOf(const std::string& caption) { return Doubled(caption, "@"); }
+std::string LabelOf(const std::string& caption) {
+  return Doubled(caption, "@");
+}
 
-std::string LiteralLabelOf(const std::string& text) { return Doubled(text, "@&"); }
+std::string LiteralLabelOf(const std::string& text) {
+  return Doubled(text, "@&");
+}
 
 }  // namespace ui::fltk

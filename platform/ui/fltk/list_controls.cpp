@@ -156,9 +156,9 @@ struct ShownSelection {
 class ListBinding : public Binding {
  public:
   ListBinding(ListBox& list, Fl_Group& parent)
-      : ListBinding(list,
-                    *new ListWidget(list, [this](int event, bool onLine) { OnUser(event, onLine); }),
-                    parent) {}
+      : ListBinding(
+            list, *new ListWidget(list, [this](int event, bool onLine) { OnUser(event, onLine); }),
+            parent) {}
 
  protected:
   void ApplyCaption(const std::string&) override {}
@@ -309,8 +309,9 @@ class DirectoryBinding : public Binding {
 
   // A double click or Enter opens the highlighted directory; a single click is a click.
   void OnUser(int event, bool onLine) {
-    bool open = (event == FL_PUSH && onLine && Fl::event_clicks() > 0) ||
-                (event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter));
+    bool open =
+        (event == FL_PUSH && onLine && Fl::event_clicks() > 0) ||
+        (event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter));
     int line = browser_.value() - 1;
     if (open && line >= 0 && line < static_cast<int>(shown_.size())) {
       std::string path = shown_[line].Path;

@@ -5,9 +5,7 @@
 
 namespace ui::fltk {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Fl_Color ColorOf(int rgb, Fl_Color fallback) {
   if (rgb == kDefaultColor) return fallback;

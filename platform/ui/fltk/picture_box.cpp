@@ -48,8 +48,8 @@ class PictureWidget : public ModelWidget<Fl_Widget> {
   void Decode() {
     decoded_ = true;
     if (!DecodeJpeg(bytes_, size_, picture_)) return;
-    shown_ = std::make_unique<Fl_RGB_Image>(picture_.Pixels.data(), picture_.Width,
-                                            picture_.Height, kRgbDepth);
+    shown_ = std::make_unique<Fl_RGB_Image>(picture_.Pixels.data(), picture_.Width, picture_.Height,
+                                            kRgbDepth);
   }
 
   Image& image_;

@@ -18,7 +18,9 @@ Fl_Widget* StackedGroup::TopChildAtMouse() const {
   return nullptr;
 }
 
-int StackedGroup::HandleOwnMouse(int event) { return event == FL_PUSH ? 1 : 0; }
+int StackedGroup::HandleOwnMouse(int event) {
+  return event == FL_PUSH ? 1 : 0;
+}
 
 int StackedGroup::handle(int event) {
   switch (event) {

@@ -16,7 +16,9 @@ void PostUserAction(std::function<void()> action) {
   if (syncDepth == 0) queue.push_back(std::move(action));
 }
 
-bool HasUserActions() { return !queue.empty(); }
+bool HasUserActions() {
+  return !queue.empty();
+}
 
 void RunUserActions(const std::function<void()>& afterEach) {
   while (!queue.empty()) {
@@ -27,7 +29,11 @@ void RunUserActions(const std::function<void()>& afterEach) {
   }
 }
 
-ModelSyncScope::ModelSyncScope() { ++syncDepth; }
-ModelSyncScope::~ModelSyncScope() { --syncDepth; }
+ModelSyncScope::ModelSyncScope() {
+  ++syncDepth;
+}
+ModelSyncScope::~ModelSyncScope() {
+  --syncDepth;
+}
 
 }  // namespace ui::fltk
