@@ -1,6 +1,7 @@
 // The real program under a private X server: its window comes up as described, closing it
 // ends the program with exit code 0, and its shortcuts and keys work through FLTK.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -37,6 +38,9 @@ constexpr auto kSettleTime = 500ms;
 constexpr int kPictureOnlyRows = 60;
 // A picture has many shades; a blank area has one.
 constexpr int kMinPictureColours = 20;
+// The right end of the menu bar, where no menu lies.
+constexpr int kEmptyMenuWidth = 100;
+constexpr int kMenuBarInset = 2;
 
 constexpr const char* kTools[] = {"Xvfb", "xdotool", "xwininfo", "xprop", "import", "convert"};
 
@@ -121,6 +125,16 @@ class RealWindowTest : public testing::Test {
 
   // The keys go to the window as events of their own (xdotool's XSendEvent). Xdotool fails
   // when the program ends on the press and the window is gone before the release.
+  // Into the build tree, for a look at the window; replaced whole, never seen half written.
+  static void KeepScreenshot(const fs::path& taken) {
+    fs::path kept = fs::path(KELVANE_BINARY_DIR) / "screenshots" / taken.filename();
+    fs::create_directories(kept.parent_path());
+    fs::path part = kept;
+    part += "." + std::to_string(getpid());
+    fs::copy_file(taken, part, fs::copy_options::overwrite_existing);
+    fs::rename(part, kept);
+  }
+
   void PressKeys(const std::string& window, const std::string& keys) {
     RunTool({"xdotool", "key", "--window", window, keys}, DisplayEnv(), kToolLimit);
   }
@@ -151,8 +165,7 @@ TEST_F(RealWindowTest, ShowsItsFixedCentredWindowAndEndsWithZeroWhenClosed) {
   // The background picture is decoded and drawn (the first paint may follow the mapping by
   // a moment), and it stays below the menu bar, which shows its own plain colour right of the
   // menus.
-  fs::path screenshot = fs::path(KELVANE_BINARY_DIR) / "screenshots" / "main_window.png";
-  fs::create_directories(screenshot.parent_path());
+  fs::path screenshot = root_ / "main_window.png";
   int pictureColours = 0;
   auto deadline = std::chrono::steady_clock::now() + kPaintLimit;
   do {
@@ -162,9 +175,8 @@ TEST_F(RealWindowTest, ShowsItsFixedCentredWindowAndEndsWithZeroWhenClosed) {
     pictureColours =
         ColoursIn(screenshot, 0, ui::fltk::kMenuBarHeight, kClientWidth, kPictureOnlyRows);
   } while (pictureColours < kMinPictureColours && std::chrono::steady_clock::now() < deadline);
+  KeepScreenshot(screenshot);
   EXPECT_GE(pictureColours, kMinPictureColours);
-  constexpr int kEmptyMenuWidth = 100;
-  constexpr int kMenuBarInset = 2;
   EXPECT_EQ(ColoursIn(screenshot, kClientWidth - kEmptyMenuWidth, kMenuBarInset, kEmptyMenuWidth,
                       ui::fltk::kMenuBarHeight - 2 * kMenuBarInset),
             1);

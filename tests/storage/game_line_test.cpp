@@ -9,8 +9,8 @@
 #include "platform/rtl/text.h"
 #include "storage/helpers.h"
 #include "storage/name_hash.h"
-#include "tests/storage/record_bytes.h"
-#include "tests/storage/window_fixture.h"
+#include "tests/support/record_bytes.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/storage/record_bytes.h"
+#include "tests/support/record_bytes.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "storage/game_line.h"
 #include "storage/helpers.h"
 #include "storage/record_listing.h"
-#include "tests/storage/record_bytes.h"
-#include "tests/storage/window_fixture.h"
+#include "tests/support/record_bytes.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

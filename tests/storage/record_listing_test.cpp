@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tests/storage/record_bytes.h"
-#include "tests/storage/window_fixture.h"
+#include "tests/support/record_bytes.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_ops.h"
 #include "storage/helpers.h"
-#include "tests/storage/window_fixture.h"
+#include "tests/support/window_fixture.h"
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"
 

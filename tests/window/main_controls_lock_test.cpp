@@ -3,8 +3,8 @@
 
 #include "platform/ui/user_input.h"
 #include "storage/helpers.h"
-#include "tests/storage/window_fixture.h"
 #include "tests/support/run_driver.h"
+#include "tests/support/window_fixture.h"
 #include "window/main_controls_lock.h"
 
 namespace {

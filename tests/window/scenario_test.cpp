@@ -9,7 +9,7 @@
 #include "storage/game_record.h"
 #include "storage/helpers.h"
 #include "storage/name_hash.h"
-#include "tests/storage/record_bytes.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"
 

@@ -7,11 +7,11 @@
 #include "storage/game_record.h"
 #include "storage/helpers.h"
 #include "storage/name_hash.h"
-#include "tests/storage/record_bytes.h"
-#include "tests/storage/window_fixture.h"
+#include "tests/support/game_lines.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"
-#include "tests/window/game_lines.h"
+#include "tests/support/window_fixture.h"
 #include "window/selection.h"
 
 namespace {
@@ -103,11 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OkWithoutOkGamesKeepsTheFocus", "BB", {0}, 1, Choice::Ok, {}, 1},
         ChoiceCase{"InvertAMixedSelection", "OBOB", {0, 3}, 3, Choice::Invert, {1, 2}, 1},
         ChoiceCase{"InvertAllSelectedLeavesNone", "OBO", {0, 1, 2}, 1, Choice::Invert, {}, 1},
-        ChoiceCase{"InvertNoneSelectsAllAndFocusesTheFirst", "OBO", {}, 2, Choice::Invert,
-                   {0, 1, 2}, 0},
+        ChoiceCase{
+            "InvertNoneSelectsAllAndFocusesTheFirst", "OBO", {}, 2, Choice::Invert, {0, 1, 2}, 0},
         ChoiceCase{"AllKeepsTheFocus", "OBOB", {2}, 3, Choice::All, {0, 1, 2, 3}, 3},
-        ChoiceCase{"AllWithNothingSelectedKeepsTheFocus", "BO", {}, 1, Choice::All, {0, 1},
-                   1}),
+        ChoiceCase{"AllWithNothingSelectedKeepsTheFocus", "BO", {}, 1, Choice::All, {0, 1}, 1}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SelectionTest, TheDialogLocksTheMainControlsWhileItIsShown) {
@@ -312,7 +311,11 @@ TEST(SelectionDriverTest, ChoicesAreAppliedAndRememberedBetweenOpenings) {
             "RadioButton8.Checked=false\n"
             "ListBox1.Count=3\n"
             "ListBox1[0]*=First Game                        OK   DVD 0.50 SLUS_200.62   "
-            "ul.PLACEHOLDER\n"
+            "ul.A17D5358.SLUS_200.62.00\n"
+            "ListBox1[1]=Broken Game                       BAD  DVD 0.00 [1.]          "
+            "ul.4E4E519F.SLES_500.01.00\n"
+            "ListBox1[2]*=Third Game                        OK   CD  0.50 SCES_111.11   "
+            "ul.4DE6F2FA.SCES_111.11.00\n"
             "ListBox1.ItemIndex=0\n"
             "Label7.Caption=2\n"
             "Label8.Caption=1.00 G\n"

@@ -1,28 +1,12 @@
 // The status line, the header, the pending notice and the hint of the focused game.
 #include <gtest/gtest.h>
 
-#include "platform/rtl/text.h"
 #include "storage/helpers.h"
-#include "tests/storage/window_fixture.h"
+#include "tests/support/game_lines.h"
+#include "tests/support/window_fixture.h"
 #include "window/status_line.h"
 
 namespace {
-
-// A games-table line as the load lays it out: name, status, type, size, id or parts map.
-std::string GameLine(const std::string& name, bool ok, const std::string& size,
-                     const std::string& idOrMap) {
-  std::string line = rtl::Copy(name + std::string(32, ' '), 1, 32);
-  line += ok ? "  OK  " : "  BAD ";
-  line += " DVD ";
-  line += ok ? size : "0.00";
-  if (ok) {
-    line += idOrMap.empty() ? std::string(12, ' ') : " " + idOrMap;
-    line += "   ul.12345678.SLUS_200.62.00";
-  } else {
-    line += rtl::Copy(" [" + idOrMap + "]" + std::string(15, ' '), 1, 15);
-  }
-  return line;
-}
 
 class StatusLineTest : public WindowTest {
  protected:
@@ -48,9 +32,9 @@ TEST_F(StatusLineTest, AnEmptyTableChangesNothingAndShowsNoNotice) {
 }
 
 TEST_F(StatusLineTest, CountsSizesHeaderAndTitle) {
-  AddLine(GameLine("One", true, "1.37", "SLUS_200.62"));
-  AddLine(GameLine("Two", true, "4.00", "SLES_500.01"));
-  AddLine(GameLine("Three", true, "2.50", "SLES_500.02"));
+  AddLine(MakeGameLine("One", true, "1.37", "SLUS_200.62"));
+  AddLine(MakeGameLine("Two", true, "4.00", "SLES_500.01"));
+  AddLine(MakeGameLine("Three", true, "2.50", "SLES_500.02"));
   Form1->ListBox1->SetSelected(0, true);
   Form1->ListBox1->SetSelected(1, true);
   GamesDir = "T:\\" + std::string(47, 'd') + "\\";  // 50 characters
@@ -71,7 +55,7 @@ TEST_F(StatusLineTest, CountsSizesHeaderAndTitle) {
 }
 
 TEST_F(StatusLineTest, ShowsAPendingNoticeWhenTheTableHasLines) {
-  AddLine(GameLine("One", true, "1.00", "SLUS_200.62"));
+  AddLine(MakeGameLine("One", true, "1.00", "SLUS_200.62"));
   NoticeCode = NoticeWriteFailed;
   RefreshStatusLine();
   EXPECT_EQ(TakeNotices(),
@@ -91,8 +75,8 @@ class GameHintTest : public StatusLineTest, public ::testing::WithParamInterface
 
 TEST_P(GameHintTest, FollowsTheFocusedGame) {
   const HintCase& c = GetParam();
-  AddLine(GameLine("Other", true, "1.00", "SLUS_200.62"));
-  AddLine(GameLine("Focused", c.Ok, "1.00", c.IdOrMap));
+  AddLine(MakeGameLine("Other", true, "1.00", "SLUS_200.62"));
+  AddLine(MakeGameLine("Focused", c.Ok, "1.00", c.IdOrMap));
   Form1->ListBox1->SetItemIndex(1);
   Form1->Button1->Enabled = !c.ButtonsEnabled;
   Form1->Button35->Enabled = !c.ButtonsEnabled;
@@ -118,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StatusLineTest, TwoSelectedGamesEnableTheButtonsWhateverTheirStatus) {
-  AddLine(GameLine("Good", true, "1.00", "SLUS_200.62"));
-  AddLine(GameLine("Broken", false, "", "1."));
+  AddLine(MakeGameLine("Good", true, "1.00", "SLUS_200.62"));
+  AddLine(MakeGameLine("Broken", false, "", "1."));
   Form1->ListBox1->SetSelected(0, true);
   Form1->ListBox1->SetSelected(1, true);
   Form1->ListBox1->Hint = "old hint";
@@ -131,7 +115,7 @@ TEST_F(StatusLineTest, TwoSelectedGamesEnableTheButtonsWhateverTheirStatus) {
 }
 
 TEST_F(StatusLineTest, AnOkGameLeavesTheButtonsAloneWhileTheListIsDisabled) {
-  AddLine(GameLine("Good", true, "1.00", "SLUS_200.62"));
+  AddLine(MakeGameLine("Good", true, "1.00", "SLUS_200.62"));
   Form1->ListBox1->Enabled = false;
   UpdateGameHint();
   EXPECT_EQ(Form1->ListBox1->Hint, "Game in OK status.");

@@ -24,6 +24,10 @@ constexpr double kHintDelaySeconds = 0.5;
 constexpr int kHintPixels = 11;
 constexpr int kCloseKey = FL_F + 4;
 
+class FltkBackend;
+// The one backend, for the event hook, which FLTK calls without context.
+FltkBackend* installed = nullptr;
+
 class FltkBackend : public Backend {
  public:
   FltkBackend() {
@@ -82,8 +86,8 @@ class FltkBackend : public Backend {
   // edit never sees a Ctrl+C that closes the games list. Alt+F4 closes the window also where
   // no window manager takes it.
   static int DispatchEvent(int event, Fl_Window* target) {
-    if (event == FL_KEYBOARD && instance && !Fl::modal() && !Fl::grab()) {
-      if (FormWindow* window = instance->WindowOf(target)) {
+    if (event == FL_KEYBOARD && installed && !Fl::modal() && !Fl::grab()) {
+      if (FormWindow* window = installed->WindowOf(target)) {
         if (Fl::event_key() == kCloseKey && Fl::event_state(FL_ALT)) {
           Application.Terminate();
           return 1;
@@ -100,19 +104,14 @@ class FltkBackend : public Backend {
   }
 
   std::vector<std::unique_ptr<FormWindow>> windows_;
-
- public:
-  static FltkBackend* instance;
 };
-
-FltkBackend* FltkBackend::instance = nullptr;
 
 }  // namespace
 
 void InstallFltkBackend() {
   // Lives to the end of the process: the windows are never torn down before exit.
-  if (!FltkBackend::instance) FltkBackend::instance = new FltkBackend();
-  Application.SetBackend(FltkBackend::instance);
+  if (!installed) installed = new FltkBackend();
+  Application.SetBackend(installed);
 }
 
 }  // namespace ui::fltk

@@ -26,6 +26,12 @@ constexpr int kLineSpacing = 3;
 constexpr int kIndentSpaces = 3;
 constexpr int kNoLine = -1;
 
+// Lines are data, but FLTK reads formatting from a leading '@'; "@." turns it off for the
+// rest of the line.
+std::string ShownLine(const std::string& line) {
+  return !line.empty() && line[0] == '@' ? "@." + line : line;
+}
+
 // What the user did to the list: the event and whether a press landed on a line.
 using UserEvent = std::function<void(int event, bool onLine)>;
 
@@ -33,15 +39,12 @@ class ListWidget : public ModelWidget<Fl_Browser> {
  public:
   ListWidget(Control& control, UserEvent onUser)
       : ModelWidget(control, 0, 0, 0, 0), onUser_(std::move(onUser)) {
-    // Lines are data: no '@' formatting.
-    format_char(0);
     has_scrollbar(Fl_Browser_::VERTICAL);
     when(FL_WHEN_NEVER);
   }
 
-  int lineHeight = kFixedLineHeight;
-
-  int item_height(void*) const override { return lineHeight; }
+  void SetLineHeight(int pixels) { lineHeight_ = pixels; }
+  int item_height(void*) const override { return lineHeight_; }
 
   int handle(int event) override {
     bool onLine = event == FL_PUSH && !(scrollbar.visible() && Fl::event_inside(&scrollbar)) &&
@@ -64,7 +67,7 @@ class ListWidget : public ModelWidget<Fl_Browser> {
   // Shift extends it from the anchor, Ctrl moves the focus alone.
   bool MoveByKey() {
     int focus = value();
-    int page = std::max(1, (h() - Fl::box_dh(box())) / lineHeight - 1);
+    int page = std::max(1, (h() - Fl::box_dh(box())) / lineHeight_ - 1);
     int target = 0;
     switch (Fl::event_key()) {
       case FL_Up:
@@ -109,6 +112,8 @@ class ListWidget : public ModelWidget<Fl_Browser> {
   }
 
   UserEvent onUser_;
+  int lineHeight_ = kFixedLineHeight;
+  // Where a Shift extension starts: the last line chosen without Shift.
   int anchor_ = 0;
 };
 
@@ -120,7 +125,7 @@ void ApplyListLook(ListWidget& browser, const Look& look) {
   browser.textfont(FontOf(look));
   int pixels = look.FixedFont ? kFixedFontPixels : FontPixelsOf(look);
   browser.textsize(pixels);
-  browser.lineHeight = look.FixedFont ? kFixedLineHeight : pixels + kLineSpacing;
+  browser.SetLineHeight(look.FixedFont ? kFixedLineHeight : pixels + kLineSpacing);
 }
 
 // The user's click in a list box: the focus comes to the list first (its OnEnter may leave it
@@ -185,12 +190,14 @@ class ListBinding : public Binding {
     ++generation_;
     if (lines.size() == shown_.size()) {
       for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] != shown_[i]) browser_.text(static_cast<int>(i) + 1, lines[i].c_str());
+        if (lines[i] != shown_[i]) {
+          browser_.text(static_cast<int>(i) + 1, ShownLine(lines[i]).c_str());
+        }
       }
     } else {
       int top = browser_.topline();
       browser_.clear();
-      for (const std::string& line : lines) browser_.add(line.c_str());
+      for (const std::string& line : lines) browser_.add(ShownLine(line).c_str());
       if (top <= browser_.size()) browser_.topline(top);
     }
     shown_ = lines;
@@ -277,7 +284,7 @@ class DirectoryBinding : public Binding {
       ++generation_;
       browser_.clear();
       for (const DirectoryEntry& entry : shown_) {
-        browser_.add((std::string(entry.Level * kIndentSpaces, ' ') + entry.Text).c_str());
+        browser_.add(ShownLine(std::string(entry.Level * kIndentSpaces, ' ') + entry.Text).c_str());
       }
     }
     shownDirectory_ = list_.Directory();

@@ -16,7 +16,7 @@
 #include "platform/ui/headless/headless_backend.h"
 #include "storage/game_record.h"
 #include "storage/name_hash.h"
-#include "tests/storage/record_bytes.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/storage_fixture.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
