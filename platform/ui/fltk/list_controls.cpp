@@ -123,9 +123,12 @@ void ApplyListLook(ListWidget& browser, const Look& look) {
   browser.textcolor(ColorOf(look.FontColor, FL_FOREGROUND_COLOR));
   browser.selection_color(ColorOf(kHighlight, FL_BLUE));
   browser.textfont(FontOf(look));
-  int pixels = look.FixedFont ? kFixedFontPixels : FontPixelsOf(look);
+  // The games list keeps its columns under the header buttons; a fixed font of a size of its
+  // own (the help text) takes that size.
+  const bool gamesColumns = look.FixedFont && look.FontSize <= 0;
+  int pixels = gamesColumns ? kFixedFontPixels : FontPixelsOf(look);
   browser.textsize(pixels);
-  browser.SetLineHeight(look.FixedFont ? kFixedLineHeight : pixels + kLineSpacing);
+  browser.SetLineHeight(gamesColumns ? kFixedLineHeight : pixels + kLineSpacing);
 }
 
 // The user's click in a list box: the focus comes to the list first (its OnEnter may leave it
