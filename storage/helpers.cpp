@@ -65,6 +65,10 @@ std::string ReplaceForbiddenChars(const std::string& text) {
   return result;
 }
 
+bool HasOnlySpaces(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
 std::string UpperCaseAscii(const std::string& text) {
   std::string result = text;
   for (char& c : result) {

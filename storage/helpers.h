@@ -19,6 +19,8 @@ std::string TrimSpaces(const std::string& text);
 std::string AddTrailingBackslash(const std::string& path);
 // The nine characters a file name cannot hold become spaces.
 std::string ReplaceForbiddenChars(const std::string& text);
+// True for a text of spaces alone, or an empty one.
+bool HasOnlySpaces(const std::string& text);
 // Upper-cases a to z only.
 std::string UpperCaseAscii(const std::string& text);
 // The size of a file in bytes; 4294967295 when it is missing or cannot be measured.

@@ -1,6 +1,7 @@
 #include "window/general_info.h"
 
 #include "platform/rtl/text.h"
+#include "storage/game_line.h"
 #include "storage/helpers.h"
 #include "window/drive_lists.h"
 #include "window/games_list.h"
@@ -11,13 +12,8 @@
 namespace {
 
 constexpr char kRegionsText[] = "Included reg.";
-constexpr int kStatusColumn = 35;
 constexpr int kRegionColumn = 49;
 constexpr int kRegionWidth = 4;
-
-bool HasOnlySpaces(const std::string& text) {
-  return text.find_first_not_of(' ') == std::string::npos;
-}
 
 }  // namespace
 

@@ -11,7 +11,6 @@ std::string StartupDir;
 
 namespace {
 
-constexpr char kApplicationTitle[] = "Kelvane";
 // Fail critical errors: a drive without a medium returns an error instead of asking for a disk.
 constexpr unsigned kFailCriticalErrors = 1;
 constexpr int kExitCodeOfExit = 1;

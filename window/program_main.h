@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The application title: the task-bar text and the error box's caption, back after every job.
+constexpr char kApplicationTitle[] = "Kelvane";
+
 // The current directory at launch.
 extern std::string StartupDir;
 

@@ -1,13 +1,12 @@
 #include "window/selection.h"
 
 #include "platform/rtl/text.h"
+#include "storage/game_line.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
 #include "window/status_line.h"
 
 namespace {
-
-constexpr int kStatusColumn = 35;
 
 char StatusOf(const std::string& line) {
   return rtl::CharAt(line, kStatusColumn);

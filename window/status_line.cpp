@@ -2,24 +2,20 @@
 
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
+#include "storage/game_line.h"
 #include "storage/helpers.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
 #include "window/notices.h"
+#include "window/program_main.h"
 
 namespace {
 
-constexpr char kApplicationTitle[] = "Kelvane";
 constexpr int kHeaderWidth = 38;
-constexpr int kStatusColumn = 35;
 constexpr int kIdColumn = 48;
 constexpr int kIdWidth = 11;
 constexpr int kSizeColumn = 44;
 constexpr int kSizeWidth = 4;
-
-bool HasOnlySpaces(const std::string& text) {
-  return text.find_first_not_of(' ') == std::string::npos;
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/ui/headless/headless_backend.h"
 #include "storage/game_record.h"
 #include "storage/name_hash.h"
+#include "tests/support/games_dir.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/storage_fixture.h"
 #include "window/games_list.h"
@@ -75,11 +76,7 @@ class WindowTest : public ::testing::Test {
   // Writes the parts of a game into T:\games\ under the names the loader expects; Sizes gives
   // each part's size, a negative one leaves that part out.
   void WriteParts(const RecordSpec& spec, const std::vector<int64_t>& sizes) const {
-    std::string base = BuildPartBaseName(RecordOf(spec));
-    for (size_t k = 0; k < sizes.size(); ++k) {
-      if (sizes[k] >= 0)
-        WriteSparseFile(Games(BuildPartFileName(base, static_cast<int>(k))), sizes[k]);
-    }
+    WriteGameParts(drive_, "games/", spec, sizes);
   }
 
   TempDrive drive_;

@@ -6,6 +6,7 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_ops.h"
 #include "storage/helpers.h"
+#include "tests/support/games_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"
@@ -25,15 +26,10 @@ class GamesListTest : public WindowTest {
 
   // A directory with a ul.cfg of these games, all their parts present.
   std::string MakeGamesDir(const std::string& relative, const std::vector<RecordSpec>& games) {
-    std::string dir = drive_.MakeDir(relative);
-    WriteBytes(drive_.Host(relative + "ul.cfg"), MakeGamesList(games));
-    for (const RecordSpec& game : games) {
-      std::string base = BuildPartBaseName(RecordOf(game));
-      for (int k = 0; k < game.PartCount; ++k) {
-        WriteSparseFile(drive_.Host(relative + BuildPartFileName(base, k)), PartSize);
-      }
-    }
-    return dir;
+    std::vector<std::vector<int64_t>> sizes;
+    for (const RecordSpec& game : games) sizes.emplace_back(game.PartCount, PartSize);
+    WriteGamesDir(drive_, relative, games, sizes);
+    return drive_.Win(relative.empty() ? "" : relative);
   }
 
   // What the open dialog does: show it, move to Dir, choose ul.cfg, Load.

@@ -9,6 +9,7 @@
 #include "storage/helpers.h"
 #include "storage/name_hash.h"
 #include "tests/support/game_lines.h"
+#include "tests/support/games_dir.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"
@@ -244,25 +245,6 @@ INSTANTIATE_TEST_SUITE_P(Panels, FixedPanelTest,
                                                           &TForm1::Panel15}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Writes the games of a ul.cfg into Dir (relative to the drive); Sizes gives each game's parts,
-// a negative size leaves that part out.
-void WriteGamesDir(const TempDrive& drive, const std::string& dir,
-                   const std::vector<RecordSpec>& games,
-                   const std::vector<std::vector<int64_t>>& sizes) {
-  BuildCrcTable();
-  drive.MakeDir(dir);
-  WriteBytes(drive.Host(dir + "ul.cfg"), MakeGamesList(games));
-  for (size_t i = 0; i < games.size(); ++i) {
-    const std::string base = BuildPartBaseName(RecordOf(games[i]));
-    for (size_t k = 0; k < sizes[i].size(); ++k) {
-      if (sizes[i][k] >= 0) {
-        WriteSparseFile(drive.Host(dir + BuildPartFileName(base, static_cast<int>(k))),
-                        sizes[i][k]);
-      }
-    }
-  }
-}
-
 // T:\g\ holds OK games with ids in two letter cases, one without id and two BAD ones whose
 // ids would give other regions; T:\h\ holds BAD games only.
 void BuildInfoLists(const TempDrive& drive) {
@@ -281,15 +263,6 @@ void BuildInfoLists(const TempDrive& drive) {
                 {{PartSize}, {-1}});
 }
 
-std::string OpenListScript(const std::string& dir) {
-  return "click Opendriver1\n"
-         "dir DirectoryListBox2 " +
-         dir +
-         "\n"
-         "select FileListBox1 0\n"
-         "click Button19\n";
-}
-
 const char kInfoValues[] =
     "print Label131 Caption\n"
     "print Label132 Caption\n"
@@ -302,8 +275,7 @@ const char kInfoValues[] =
 TEST(GeneralInfoDriverTest, SumsUpEachLoadedList) {
   TempDrive drive('T');
   BuildInfoLists(drive);
-  const std::string script = "drive T " + drive.HostRoot() + "\nrespond Panel18 Button27\n" +
-                             OpenListScript("T:\\g") +
+  const std::string script = "drive T " + drive.HostRoot() + "\n" + OpenListScript("T:\\g") +
                              "key ctrl+g\n"
                              "print Panel48 Visible\n" +
                              kInfoValues +
@@ -356,8 +328,7 @@ TEST(GeneralInfoDriverTest, SumsUpEachLoadedList) {
 TEST(HelpAboutDriverTest, EachPanelLocksTheMenusUntilItsButton) {
   TempDrive drive('T');
   BuildInfoLists(drive);
-  const std::string script = "drive T " + drive.HostRoot() + "\nrespond Panel18 Button27\n" +
-                             OpenListScript("T:\\g") +
+  const std::string script = "drive T " + drive.HostRoot() + "\n" + OpenListScript("T:\\g") +
                              "key F1\n"
                              "print Panel26 Visible\n"
                              "print Label68 Caption\n"

@@ -9,7 +9,7 @@
 #include "storage/game_record.h"
 #include "storage/helpers.h"
 #include "storage/name_hash.h"
-#include "tests/support/record_bytes.h"
+#include "tests/support/games_dir.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"
 
@@ -22,18 +22,6 @@ std::string ReadScenario(const std::string& name) {
   return text.str();
 }
 
-// Writes a game's parts into Dir (relative to the drive); a negative size leaves a part out.
-void WriteParts(const TempDrive& drive, const std::string& dir, const RecordSpec& game,
-                const std::vector<int64_t>& sizes) {
-  BuildCrcTable();
-  const std::string base = BuildPartBaseName(RecordOf(game));
-  for (size_t k = 0; k < sizes.size(); ++k) {
-    if (sizes[k] >= 0) {
-      WriteSparseFile(drive.Host(dir + BuildPartFileName(base, static_cast<int>(k))), sizes[k]);
-    }
-  }
-}
-
 // T:\g\ with an OK game, an OK game without id and a two-part game missing its second part.
 void BuildMixedList(const TempDrive& drive) {
   const RecordSpec good{"Good Game", "SLUS_200.62", 1, 0x14};
@@ -41,9 +29,9 @@ void BuildMixedList(const TempDrive& drive) {
   const RecordSpec broken{"Broken Game", "SLES_500.01", 2, 0x14};
   drive.MakeDir("g/");
   WriteBytes(drive.Host("g/ul.cfg"), MakeGamesList({good, noId, broken}));
-  WriteParts(drive, "g/", good, {PartSize / 2});
-  WriteParts(drive, "g/", noId, {PartSize});
-  WriteParts(drive, "g/", broken, {PartSize, -1});
+  WriteGameParts(drive, "g/", good, {PartSize / 2});
+  WriteGameParts(drive, "g/", noId, {PartSize});
+  WriteGameParts(drive, "g/", broken, {PartSize, -1});
 }
 
 struct Scenario {

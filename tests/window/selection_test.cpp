@@ -8,6 +8,7 @@
 #include "storage/helpers.h"
 #include "storage/name_hash.h"
 #include "tests/support/game_lines.h"
+#include "tests/support/games_dir.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"
@@ -212,35 +213,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The games of T:\g\ for the window driven end to end: OK, BAD (a part missing), OK.
 void BuildSelectionList(const TempDrive& drive) {
-  const std::vector<RecordSpec> games = {{"First Game", "SLUS_200.62", 1, 0x14},
-                                         {"Broken Game", "SLES_500.01", 2, 0x14},
-                                         {"Third Game", "SCES_111.11", 1, 0x12}};
-  BuildCrcTable();
-  drive.MakeDir("g/");
-  WriteBytes(drive.Host("g/ul.cfg"), MakeGamesList(games));
-  const std::vector<int> presentParts = {1, 1, 1};
-  for (size_t i = 0; i < games.size(); ++i) {
-    const std::string base = BuildPartBaseName(RecordOf(games[i]));
-    for (int k = 0; k < presentParts[i]; ++k) {
-      WriteSparseFile(drive.Host("g/" + BuildPartFileName(base, k)), PartSize / 2);
-    }
-  }
-}
-
-std::string OpenListScript(const TempDrive& drive) {
-  return "drive T " + drive.HostRoot() +
-         "\n"
-         "respond Panel18 Button27\n"
-         "click Opendriver1\n"
-         "dir DirectoryListBox2 T:\\g\n"
-         "select FileListBox1 0\n"
-         "click Button19\n";
+  WriteGamesDir(drive, "g/",
+                {{"First Game", "SLUS_200.62", 1, 0x14},
+                 {"Broken Game", "SLES_500.01", 2, 0x14},
+                 {"Third Game", "SCES_111.11", 1, 0x12}},
+                {{PartSize / 2}, {PartSize / 2, -1}, {PartSize / 2}});
 }
 
 TEST(SelectionDriverTest, ChoicesAreAppliedAndRememberedBetweenOpenings) {
   TempDrive drive('T');
   BuildSelectionList(drive);
-  const std::string script = OpenListScript(drive) +
+  const std::string script = "drive T " + drive.HostRoot() + "\n" + OpenListScript("T:\\g") +
                              "click Button21\n"
                              "print Panel45 Visible\n"
                              "print RadioButton8 Checked\n"
