@@ -41,6 +41,9 @@ struct PartEntry {
 // id) names no file that Windows could hold, so only the search can match it.
 PartEntry LookUpPart(const std::string& dir, const std::string& name) {
   PartEntry part;
+  // A separator in the name (a foreign id such as \..\..\x) would lead out of Dir, to a file
+  // that a delete or a copy of the game must not touch: such a name names no part.
+  if (name.find_first_of("\\/") != std::string::npos) return part;
   const bool wildcards = name.find_first_of("*?") != std::string::npos;
   rtl::SearchRec entry;
   if (rtl::FindFirst(dir + name, wildcards ? kPartSearchAttr : kAnyEntry, entry) == 0) {

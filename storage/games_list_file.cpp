@@ -88,30 +88,33 @@ bool CopyWholeRecords(const std::string& path, rtl::File& temp, bool& whole) {
   rtl::Reset(source);
   if (rtl::IOResult() != 0) return false;
   GameRecord rec;
-  while (whole && rtl::BlockRead(source, &rec, kRecordSize) == kRecordSize) {
-    WriteRecord(temp, rec, whole);
-  }
-  bool read = rtl::IOResult() == 0;
+  bool failed = false;
+  while (whole && ReadGameRecord(source, rec, failed)) WriteRecord(temp, rec, whole);
   rtl::CloseFile(source);
   rtl::IOResult();
-  return read;
+  return !failed;
 }
 
-// Reads whole records into the games table; true when the file gave at least one.
+// Reads whole records into the games table; true when the file gave at least one and every
+// read succeeded.
 bool ReadGamesTable(const std::string& path, bool& errors) {
   rtl::File file;
   rtl::AssignFile(file, path);
   rtl::Reset(file);
   if (rtl::IOResult() != 0) return false;
   GameRecord rec;
+  bool failed = false;
   // A tail of 1 to 63 bytes is no record: it is dropped, the records before it are read.
-  while (rtl::BlockRead(file, &rec, kRecordSize) == kRecordSize) {
+  while (ReadGameRecord(file, rec, failed)) {
     AddGameLine(rec);
     if (NoticeCode != kNoticeNone) errors = true;
   }
   rtl::CloseFile(file);
   rtl::IOResult();
-  return Form1->ListBox1->Count() > 0;
+  // A list cut short by a failed read is not shown: rewritten after a sort or a delete, it
+  // would lose the games after the failure.
+  if (failed) Form1->ListBox1->Clear();
+  return !failed && Form1->ListBox1->Count() > 0;
 }
 
 }  // namespace
@@ -209,6 +212,14 @@ void StoreGameRecord(const std::string& dir, const GameRecord& record, int index
     WriteRecord(temp, record, whole);
   }
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
+}
+
+bool ReadGameRecord(rtl::File& file, GameRecord& rec, bool& failed) {
+  // A code left pending elsewhere (a handler run while parts were checked) is not this read's.
+  rtl::IOResult();
+  int got = rtl::BlockRead(file, &rec, kRecordSize);
+  if (rtl::IOResult() != 0) failed = true;
+  return !failed && got == kRecordSize;
 }
 
 bool DirHasGamesListFile(const std::string& dir) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/rtl/untyped_file.h"
 #include "storage/game_record.h"
 
 // Reads Path into the games table, checking every game's parts in GamesDir; false when the file
@@ -17,5 +18,8 @@ void WriteSafetyCopy(const std::string& path);
 // Stores Record in Dir's ul.cfg: in place of listing line Index (or from the listing alone for
 // -1) after an Overwrite with a listing, else appended. Failure leaves notice 4 pending.
 void StoreGameRecord(const std::string& dir, const GameRecord& record, int index);
+// The next whole record of an open games-list file; false at its end, at a tail of 1 to 63
+// bytes, and when the read fails, which also sets Failed.
+bool ReadGameRecord(rtl::File& file, GameRecord& rec, bool& failed);
 // True when Dir holds a file named ul.cfg, hidden or not.
 bool DirHasGamesListFile(const std::string& dir);

@@ -77,12 +77,21 @@ std::string UpperCaseAscii(const std::string& text) {
   return result;
 }
 
-// The size the directory entry gives, also while another program holds the file open.
+// The size the directory entry gives, also while another program holds the file open. A name
+// with * or ? is a pattern to the search, so only the entry of that very name counts.
 int64_t GetFileSize64(const std::string& path) {
+  const std::string name = path.substr(path.find_last_of("\\/:") + 1);
+  int64_t size = kUnknownFileSize;
   rtl::SearchRec entry;
-  bool found = rtl::FindFirst(path, kAnyFileButDirectory, entry) == 0;
+  for (int found = rtl::FindFirst(path, kAnyFileButDirectory, entry); found == 0;
+       found = rtl::FindNext(entry)) {
+    if (rtl::SameText(entry.Name, name)) {
+      size = entry.Size;
+      break;
+    }
+  }
   rtl::FindClose(entry);
-  return found ? entry.Size : kUnknownFileSize;
+  return size;
 }
 
 std::string FormatGigabytes(int flag, const std::string& letter, int64_t bytes) {

@@ -5,6 +5,7 @@
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/untyped_file.h"
 #include "storage/game_line.h"
+#include "storage/games_list_file.h"
 #include "storage/helpers.h"
 #include "window/main_window.h"
 
@@ -39,12 +40,13 @@ void LoadRecordListing(const std::string& dir, bool fromSafetyCopy) {
   rtl::Reset(file);
   if (rtl::IOResult() != 0) return;
   GameRecord rec;
+  bool failed = false;
   // A tail of fewer than 64 bytes is no record and is left out.
-  while (rtl::BlockRead(file, &rec, kRecordSize) == kRecordSize) {
-    listing->Add(FormatRecordLine(rec));
-  }
+  while (ReadGameRecord(file, rec, failed)) listing->Add(FormatRecordLine(rec));
   rtl::CloseFile(file);
   rtl::IOResult();
+  // Listed in part, the file would be rewritten without the records after the failed read.
+  if (failed) listing->Clear();
 }
 
 GameRecord BuildRecordFromRecordLine(const std::string& line) {

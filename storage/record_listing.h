@@ -8,7 +8,7 @@
 
 // Characters 1-46: bytes 0-45, a zero byte as a space; 47-64: bytes 46-63 plus 48.
 std::string FormatRecordLine(const GameRecord& rec);
-// Lists Dir + "ul.cfg", or Dir + "ul-old.cfg"; empty when the file cannot be opened.
+// Lists Dir + "ul.cfg", or Dir + "ul-old.cfg"; empty when the file cannot be opened or read.
 void LoadRecordListing(const std::string& dir, bool fromSafetyCopy);
 GameRecord BuildRecordFromRecordLine(const std::string& line);
 bool HasRecordListing();

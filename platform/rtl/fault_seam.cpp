@@ -8,11 +8,16 @@ namespace {
 
 constexpr int64_t kSeamOff = -1;
 int64_t bytesLeft = kSeamOff;
+int64_t readableLeft = kSeamOff;
 
 }  // namespace
 
 void SimulateDiskFullAfter(int64_t bytes) {
   bytesLeft = bytes < 0 ? kSeamOff : bytes;
+}
+
+void SimulateReadErrorAfter(int64_t bytes) {
+  readableLeft = bytes < 0 ? kSeamOff : bytes;
 }
 
 namespace detail {
@@ -24,6 +29,15 @@ int64_t AllowedBySeam(int64_t count) {
 
 void ChargeSeam(int64_t written) {
   if (bytesLeft != kSeamOff) bytesLeft -= written;
+}
+
+int64_t ReadableBySeam(int64_t count) {
+  if (readableLeft == kSeamOff || count <= readableLeft) return count;
+  return readableLeft;
+}
+
+void ChargeReadSeam(int64_t read) {
+  if (readableLeft != kSeamOff) readableLeft -= read;
 }
 
 }  // namespace detail

@@ -8,5 +8,8 @@ namespace rtl {
 // After Bytes more bytes have been written by BlockWrite or WriteLn, every write ends short
 // with "Disk full". A negative value turns it off.
 void SimulateDiskFullAfter(int64_t bytes);
+// After Bytes more bytes have been read by BlockRead or ReadLn, every read fails as on a
+// damaged medium. A negative value turns it off.
+void SimulateReadErrorAfter(int64_t bytes);
 
 }  // namespace rtl

@@ -99,9 +99,10 @@ int OpenHostFile(const std::string& windowsPath, OpenMode mode) {
 }
 
 int64_t ReadHostFile(int fd, char* data, int64_t count) {
+  const int64_t allowed = ReadableBySeam(count);
   int64_t done = 0;
-  while (done < count) {
-    ssize_t got = read(fd, data + done, count - done);
+  while (done < allowed) {
+    ssize_t got = read(fd, data + done, allowed - done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       SetIoError(errno == EBADF ? kIoAccessDenied : IoCodeFromErrno(errno));
@@ -110,6 +111,9 @@ int64_t ReadHostFile(int fd, char* data, int64_t count) {
     if (got == 0) break;
     done += got;
   }
+  ChargeReadSeam(done);
+  // A damaged medium, as the test seam plays it.
+  if (done == allowed && allowed < count) SetIoError(IoCodeFromErrno(EIO));
   return done;
 }
 

@@ -26,5 +26,8 @@ void CloseHostFile(int fd);
 // How many of Count bytes the fault seam lets through, and the bytes it has let through.
 int64_t AllowedBySeam(int64_t count);
 void ChargeSeam(int64_t written);
+// The same for reads: how many of Count bytes may be read before the read fails.
+int64_t ReadableBySeam(int64_t count);
+void ChargeReadSeam(int64_t read);
 
 }  // namespace rtl::detail

@@ -246,6 +246,23 @@ TEST_F(RtlFiles, AWriteBeyondTheSeamEndsShortWithDiskFull) {
   EXPECT_EQ(ReadFile("part.bin"), "0123456789!");
 }
 
+TEST_F(RtlFiles, AReadBeyondTheSeamFailsAsADamagedMediumDoes) {
+  MakeFile("list.bin", std::string(100, 'r'));
+  rtl::File file;
+  rtl::AssignFile(file, "D:\\list.bin");
+  rtl::Reset(file);
+  rtl::SimulateReadErrorAfter(64 + 10);
+  char buffer[64];
+  EXPECT_EQ(rtl::BlockRead(file, buffer, 64), 64);
+  EXPECT_EQ(rtl::IOResult(), 0);
+  EXPECT_EQ(rtl::BlockRead(file, buffer, 64), 10);
+  EXPECT_EQ(rtl::IOResult(), rtl::kIoHostErrorBase + EIO);
+  rtl::SimulateReadErrorAfter(-1);
+  EXPECT_EQ(rtl::BlockRead(file, buffer, 64), 26);
+  rtl::CloseFile(file);
+  EXPECT_EQ(rtl::IOResult(), 0);
+}
+
 // A small tmpfs mounted inside the tree, for what only a real filesystem shows.
 class RtlSmallVolume : public RtlFiles {
  protected:

@@ -1,5 +1,11 @@
 #include "storage/game_line.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -216,6 +222,65 @@ TEST_F(GameLineTest, HiddenReadOnlyPartsCountAsFound) {
   EXPECT_EQ(rtl::CharAt(Form1->ListBox1->Item(0), kStatusColumn), 'O');
 }
 
+// A foreign id may hold a path separator; the part it names lies outside the games directory.
+TEST_F(GameLineTest, IdWithAPathSeparatorNamesNoPart) {
+  WriteBytes(drive_.Host("out.00"), "outside");
+  WriteBytes(Games("out.00"), "stray");
+  for (const string id : {"\\..\\..\\out", "/../../out"}) {
+    Form1->ListBox1->Clear();
+    RecordSpec spec = {.Name = "Escape", .GameId = id};
+    AddGameLine(RecordOf(spec));
+    EXPECT_EQ(Form1->ListBox1->Item(0), Line("Escape", "  BAD ", " DVD", " 0.00", " [.]", ""))
+        << id;
+    EXPECT_EQ(NoticeCode, NoticeGamesWithErrors) << id;
+    string map, base = BuildPartBaseName(RecordOf(spec));
+    CheckGameParts(kDeleteParts, map, base, GamesDir, 1);
+    EXPECT_EQ(map, ".") << id;
+  }
+  EXPECT_EQ(ReadBytes(drive_.Host("out.00")), "outside");
+  EXPECT_EQ(ReadBytes(Games("out.00")), "stray");
+}
+
+TEST_F(GameLineTest, DirectoryOfAPartsNameIsNoPart) {
+  RecordSpec spec = {.Name = "Folder", .GameId = "SLUS_321.00"};
+  drive_.MakeDir("games/" + LastPartOf(spec, 0));
+  AddGameLine(RecordOf(spec));
+  EXPECT_EQ(Form1->ListBox1->Item(0), Line("Folder", "  BAD ", " DVD", " 0.00", " [.]", ""));
+  EXPECT_EQ(NoticeCode, NoticeGamesWithErrors);
+}
+
+// Keeps the entries of a host directory from being deleted while it lives: a directory without
+// write permission does it for a user, the immutable flag for root.
+class UndeletableDir {
+ public:
+  explicit UndeletableDir(const string& dir) : dir_(dir) {
+    ::chmod(dir_.c_str(), 0555);
+    if (!Holds()) immutable_ = SetImmutable(true);
+  }
+  ~UndeletableDir() {
+    if (immutable_) SetImmutable(false);
+    ::chmod(dir_.c_str(), 0755);
+  }
+  UndeletableDir(const UndeletableDir&) = delete;
+  UndeletableDir& operator=(const UndeletableDir&) = delete;
+  bool Holds() const { return ::access(dir_.c_str(), W_OK) != 0; }
+
+ private:
+  bool SetImmutable(bool on) const {
+    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  }
+
+  string dir_;
+  bool immutable_ = false;
+};
+
 class CheckGamePartsTest : public WindowTest {
  protected:
   RecordSpec spec_ = {.Name = "Del", .GameId = "SLUS_999.99", .PartCount = 3};
@@ -237,6 +302,18 @@ TEST_F(CheckGamePartsTest, DeleteModeRemovesEveryPart) {
   EXPECT_EQ(base, BuildPartFileName(base_, 2));
   EXPECT_EQ(NoticeCode, kNoticeNone);
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(PartExists(k)) << k;
+}
+
+TEST_F(CheckGamePartsTest, DeleteModeReportsAPartThatStays) {
+  WriteParts(spec_, {PartSize, PartSize, 0});
+  UndeletableDir locked(Games(""));
+  if (!locked.Holds()) GTEST_SKIP() << "nothing here keeps a file from being deleted";
+  string map, base = base_;
+  CheckGameParts(kDeleteParts, map, base, GamesDir, 3);
+  EXPECT_EQ(map, "123");
+  // The empty last part is noticed first; the failed delete after it is what stays.
+  EXPECT_EQ(NoticeCode, NoticeDeleteFailed);
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(PartExists(k)) << k;
 }
 
 TEST_F(CheckGamePartsTest, DeleteModeWithFirstPartMissingDeletesTheRest) {

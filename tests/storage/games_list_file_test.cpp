@@ -11,6 +11,7 @@
 #include "storage/game_line.h"
 #include "storage/helpers.h"
 #include "storage/record_listing.h"
+#include "tests/storage/read_fault.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/window_fixture.h"
 
@@ -141,6 +142,30 @@ TEST_F(GamesListFileTest, PartialTailIsDropped) {
   EXPECT_TRUE(TakeNotices().empty());
 }
 
+TEST_F(GamesListFileTest, ReadFailurePartWayLoadsNothing) {
+  WriteGames({kFirst, kSecond, kThird});
+  WriteBytes(Games("ul-old.cfg"), "older");
+  bool loaded = true;
+  {
+    ReadsFailAfter damaged(64 + 10);
+    loaded = Load(GamesListPath);
+  }
+  // Shown in part, the list would be rewritten without its last games after a sort.
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(TakeNotices(), std::vector<string>{kReadFailed});
+  EXPECT_EQ(Form1->ListBox1->Count(), 0);
+  EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), "older");
+}
+
+TEST_F(GamesListFileTest, FailedLoadHidesTheDialogAndShowsTheFreeSpaceOfItsDrive) {
+  Form1->Panel5->Visible = true;
+  // A drive letter in lower case still names T:.
+  EXPECT_FALSE(Load("t" + GamesListPath.substr(1)));
+  EXPECT_EQ(TakeNotices(), std::vector<string>{kReadFailed});
+  EXPECT_FALSE(Form1->Panel5->Visible);
+  ExpectFreeSpaceShown(Form1->Label9->Caption);
+}
+
 TEST_F(GamesListFileTest, UpperCaseListGetsItsSafetyCopyOnce) {
   WriteGames({kFirst}, "UL.CFG");
   string path = GamesDir + "UL.CFG";
@@ -200,6 +225,16 @@ TEST_F(GamesListFileTest, RewriteReplacesALockedSafetyCopy) {
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kFirst, kSecond}));
   EXPECT_EQ(Attr("ul-old.cfg"), kSafetyCopyAttr);
+}
+
+TEST_F(GamesListFileTest, SafetyCopyThatCannotBeWrittenLeavesTheNewList) {
+  FillTable({kFirst, kSecond});
+  WriteBytes(Games("ul.cfg"), "old");
+  drive_.MakeDir("games/ul-old.cfg");
+  Rewrite(GamesListPath);
+  EXPECT_EQ(TakeNotices(), std::vector<string>{kWriteFailed});
+  EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kFirst, kSecond}));
+  EXPECT_EQ(DirEntries(), (std::vector<string>{"ul-old.cfg", "ul.cfg"}));
 }
 
 TEST_F(GamesListFileTest, FullDiskDuringTheRewriteKeepsTheOldList) {
@@ -326,6 +361,17 @@ TEST_F(StoreGameRecordTest, FullDiskLeavesTheOldListWhole) {
     EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}));
     EXPECT_FALSE(HostFileExists(Dest("ul.cfg.tmp")));
   }
+}
+
+TEST_F(StoreGameRecordTest, ReadFailureOfTheListKeepsItWhole) {
+  ListThree();
+  {
+    ReadsFailAfter damaged(100);
+    StoreGameRecord(dest_, record_, -1);
+  }
+  EXPECT_EQ(NoticeCode, NoticeWriteFailed);
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}));
+  EXPECT_FALSE(HostFileExists(Dest("ul.cfg.tmp")));
 }
 
 TEST_F(StoreGameRecordTest, DirHasGamesListFile) {

@@ -61,6 +61,16 @@ TEST_F(FileHelpersTest, FileSizeIsExactBeyondFourGiB) {
   }
 }
 
+// Host names may hold the search's wildcards; the size is that file's, not another match's.
+TEST_F(FileHelpersTest, FileSizeOfANameWithWildcardsIsThatFilesOwn) {
+  WriteSparseFile(drive_.Host("a!b"), 1);
+  WriteSparseFile(drive_.Host("a?b"), 2);
+  WriteSparseFile(drive_.Host("a*"), 3);
+  EXPECT_EQ(GetFileSize64(drive_.Win("a?b")), 2);
+  EXPECT_EQ(GetFileSize64(drive_.Win("A*")), 3);
+  EXPECT_EQ(GetFileSize64(drive_.Win("?")), 4294967295);
+}
+
 TEST_F(FileHelpersTest, FileSizeOfWhatCannotBeMeasured) {
   EXPECT_EQ(GetFileSize64(drive_.Win("missing")), 4294967295);
   EXPECT_EQ(GetFileSize64("Q:\\nowhere"), 4294967295);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/storage/read_fault.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/window_fixture.h"
 
@@ -72,6 +73,16 @@ TEST_F(RecordListingTest, ListsWholeRecordsOfEitherFile) {
   EXPECT_TRUE(HasRecordListing());
   LoadRecordListing(GamesDir, true);
   EXPECT_EQ(Form1->ListBox6->Lines(), std::vector<string>{FormatRecordLine(RecordOf(second))});
+}
+
+TEST_F(RecordListingTest, ReadFailurePartWayEmptiesTheListing) {
+  WriteBytes(Games("ul.cfg"), MakeGamesList({kSlus, kSlus, kSlus}));
+  {
+    ReadsFailAfter damaged(100);
+    LoadRecordListing(GamesDir, false);
+  }
+  // Stored over in replace mode, a listing in part would lose the records after the failure.
+  EXPECT_FALSE(HasRecordListing());
 }
 
 TEST_F(RecordListingTest, MissingFileEmptiesTheListing) {
