@@ -20,6 +20,8 @@ constexpr int kTypeColumn = 40;  // 'C', 'D', or 'n' of "Unkn"
 constexpr int kMapColumn = 33;   // the parts map's brackets are looked for from here
 constexpr int kLastPartColumn = 63;
 constexpr int kMapWidth = 15;
+// The size column's number: a digit, a point and two decimals for every valid game.
+constexpr int kSizeWidth = 4;
 // The part name less "ul.", the eight hash digits and their point.
 constexpr int kHashedPrefixLength = 12;
 constexpr int kPartSuffixLength = 3;
@@ -74,8 +76,10 @@ void AddGameLine(const GameRecord& rec) {
     line += rtl::Copy(" [" + partsMap + "]" + PadSpaces, 1, kMapWidth);
     line += lastPartName;
   } else {
-    line += FormatTypeColumn(rec) + " " + FormatGigabytes(kGigabytesOfBytes, "", size) +
-            FormatGameIdColumn(rec) + "   " + lastPartName;
+    // Parts larger than a part should be give 10 GiB or more: the number is cut to its column,
+    // since every later column, the last part name above all, is read back by position.
+    std::string sizeText = rtl::Copy(FormatGigabytes(kGigabytesOfBytes, "", size), 1, kSizeWidth);
+    line += FormatTypeColumn(rec) + " " + sizeText + FormatGameIdColumn(rec) + "   " + lastPartName;
   }
   Form1->ListBox1->Add(line);
 }

@@ -1,5 +1,7 @@
 #include "window/drive_lists.h"
 
+#include <vector>
+
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"

@@ -55,9 +55,12 @@ void TForm1::Button20Click() {
 }
 
 // With no list open there is nothing to reload: a bare "ul.cfg" would be read from whatever
-// directory a dialog last entered.
+// directory a dialog last entered. The load lets input run while it checks the parts, so the
+// main controls are held off until the table is whole: a second reload, a close or a delete
+// meanwhile would work on half a table. A failed load unlocks through its notice's "Close".
 void ReloadGamesList() {
   if (GamesDir.empty()) return;
+  LockMainControls();
   if (LoadGamesListFile(GamesDir + "ul.cfg") && Form1->ListBox1->Count() > 0) {
     UnlockMainControls();
   }

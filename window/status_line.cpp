@@ -36,6 +36,8 @@ void RefreshStatusLine() {
 
 void UpdateGameHint() {
   ui::ListBox& games = *Form1->ListBox1;
+  // The table can be emptied while the refresh waits for its notice; then no game is focused.
+  if (games.Count() == 0) return;
   if (games.SelCount() >= 2) {
     games.Hint = "";
     Form1->Button1->Enabled = true;

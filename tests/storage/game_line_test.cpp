@@ -455,6 +455,19 @@ TEST_F(GameLineTest, OkLinesGiveTheirRecordsBack) {
   }
 }
 
+// Parts larger than a part should be can make 10 GiB or more; the columns after the size, and
+// the record rebuilt from them, must stay where they are.
+TEST_F(GameLineTest, AnOversizedGameKeepsItsColumnsAndItsRecord) {
+  RecordSpec spec = {.Name = "Huge", .GameId = "SLUS_999.99", .PartCount = 2};
+  WriteParts(spec, {PartSize, 10 * PartSize});
+  AddGameLine(RecordOf(spec));
+  const string line = Form1->ListBox1->Item(0);
+  EXPECT_EQ(line, Line("Huge", "  OK  ", " DVD", " 11.0", " SLUS_999.99   ", LastPartOf(spec, 1)));
+  GameRecord rec;
+  BuildRecordFromGameLine(line, rec);
+  EXPECT_EQ(BytesOf(rec), MakeRecordBytes(spec));
+}
+
 TEST_F(GameLineTest, BadLinesGiveMendedRecords) {
   struct {
     RecordSpec Spec;

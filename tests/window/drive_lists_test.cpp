@@ -1,6 +1,9 @@
 // The six drive lists: filling them, picking a drive, and the directory lists they move.
 #include <gtest/gtest.h>
 
+#include <sys/statvfs.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/rtl/drives.h"
@@ -125,5 +128,107 @@ TEST_F(DriveListsTest, TheSizeOfADriveThatDoesNotAnswer) {
   EXPECT_EQ(FormatDiskSize('q'), "-0.00 G");
   EXPECT_EQ(FormatGigabytes(kGigabytesOfDrive, "Q", 0), "-0.00 G");
 }
+
+TEST_F(DriveListsTest, AFillPutsTheErrorModeBack) {
+  const unsigned before = 5;
+  rtl::SetErrorMode(before);
+  FillDriveLists();
+  EXPECT_EQ(rtl::SetErrorMode(0), before);
+}
+
+TEST_F(DriveListsTest, TheTotalSizeOfADriveWithTwoDecimals) {
+  struct statvfs info;
+  ASSERT_EQ(statvfs(drive_.HostRoot().c_str(), &info), 0);
+  const double total = static_cast<double>(info.f_blocks) * info.f_frsize / PartSize;
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "%.2f G", total);
+  EXPECT_EQ(FormatDiskSize('T'), expected);
+  EXPECT_EQ(FormatDiskSize('t'), expected);
+}
+
+// One drive list with its directory list, its pick handler and the free-space label it writes.
+struct DrivePair {
+  const char* Name;
+  ui::ComboBoxEx* TForm1::*Drives;
+  ui::DirectoryListBox* TForm1::*Directories;
+  void (TForm1::*Pick)();
+  ui::Label* TForm1::*FreeSpace;  // null for the pairs without one
+};
+
+class PickDriveTest : public DriveListsTest, public ::testing::WithParamInterface<DrivePair> {};
+
+TEST_P(PickDriveTest, MovesItsDirectoryListAndWritesOnlyItsOwnLabel) {
+  const DrivePair& pair = GetParam();
+  FillDriveLists();
+  ui::DirectoryListBox& directories = *(Form1->*pair.Directories);
+  directories.SetDirectory(drive_.Win(""));
+  for (ui::Label* label : {Form1->Label92, Form1->Label14, Form1->Label38}) label->Caption = "";
+  ui::ComboBoxEx& drives = *(Form1->*pair.Drives);
+  drives.SetItemIndex(0);  // E:, as the user's pick leaves it
+  (Form1->*pair.Pick)();
+  EXPECT_EQ(directories.Directory(), "E:\\");
+  EXPECT_EQ(rtl::GetCurrentDir(), "E:\\");
+  for (ui::Label* label : {Form1->Label92, Form1->Label14, Form1->Label38}) {
+    const bool own = pair.FreeSpace != nullptr && label == Form1->*pair.FreeSpace;
+    EXPECT_EQ(label->Caption, own ? FormatGigabytes(kGigabytesOfDrive, "E", 0) : "") << label->Name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PickDriveTest,
+    ::testing::Values(DrivePair{"Open", &TForm1::ComboBoxEx1, &TForm1::DirectoryListBox2,
+                                &TForm1::ComboBoxEx1Click, nullptr},
+                      DrivePair{"FromIsoSource", &TForm1::ComboBoxEx2, &TForm1::DirectoryListBox4,
+                                &TForm1::ComboBoxEx2Click, nullptr},
+                      DrivePair{"FromIsoDestination", &TForm1::ComboBoxEx3,
+                                &TForm1::DirectoryListBox5, &TForm1::ComboBoxEx3Click,
+                                &TForm1::Label92},
+                      DrivePair{"ToIso", &TForm1::ComboBoxEx4, &TForm1::DirectoryListBox1,
+                                &TForm1::ComboBoxEx4Click, &TForm1::Label14},
+                      DrivePair{"Copy", &TForm1::ComboBoxEx5, &TForm1::DirectoryListBox3,
+                                &TForm1::ComboBoxEx5Click, &TForm1::Label38},
+                      DrivePair{"Recover", &TForm1::ComboBoxEx6, &TForm1::DirectoryListBox6,
+                                &TForm1::ComboBoxEx6Click, nullptr}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DriveListsTest, PickingADriveThatStoppedAnsweringShowsTheErrorBox) {
+  FillDriveLists();
+  Form1->DirectoryListBox2->SetDirectory(drive_.Win(""));
+  rtl::SetDriveRoot('E', "");
+  Form1->ComboBoxEx1->SetItemIndex(0);
+  ui::Application.Dispatch([] { Form1->ComboBoxEx1Click(); });
+  EXPECT_EQ(backend_->TakeErrors().size(), 1u);
+  EXPECT_EQ(Form1->DirectoryListBox2->Directory(), drive_.Win(""));
+  EXPECT_EQ(rtl::GetCurrentDir(), drive_.Win(""));
+}
+
+struct ReloadButton {
+  const char* Name;
+  void (TForm1::*Click)();
+};
+
+class ReloadButtonTest : public DriveListsTest,
+                         public ::testing::WithParamInterface<ReloadButton> {};
+
+TEST_P(ReloadButtonTest, RefillsEveryDialogsList) {
+  FillDriveLists();
+  int* openChanges = CountChanges(*Form1->DirectoryListBox2);
+  rtl::SetDriveRoot('F', second_.HostRoot());
+  (Form1->*GetParam().Click)();
+  for (ui::ComboBoxEx* drives : DriveLists()) {
+    EXPECT_EQ(drives->Entries(), (std::vector<std::string>{"E:\\", "F:\\", "T:\\"}))
+        << drives->Name;
+  }
+  EXPECT_EQ(*openChanges, 1);
+  rtl::SetDriveRoot('F', "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ReloadButtonTest,
+                         ::testing::Values(ReloadButton{"Open", &TForm1::Button53Click},
+                                           ReloadButton{"FromIso", &TForm1::Button56Click},
+                                           ReloadButton{"ToIso", &TForm1::Button57Click},
+                                           ReloadButton{"Copy", &TForm1::Button58Click},
+                                           ReloadButton{"Recover", &TForm1::Button61Click}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

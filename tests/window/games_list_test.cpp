@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_ops.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/user_input.h"
 #include "storage/helpers.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/window_fixture.h"
@@ -15,6 +18,7 @@ namespace {
 
 const RecordSpec kGood{"Good Game", "SLUS_200.62", 1, 0x14};
 const RecordSpec kOther{"Other Game", "SLES_500.01", 2, 0x14};
+const RecordSpec kThird{"A Third Game", "SCES_500.02", 1, 0x12};
 
 class GamesListTest : public WindowTest {
  protected:
@@ -42,6 +46,16 @@ class GamesListTest : public WindowTest {
     Form1->Button19Click();
   }
 };
+
+TEST_F(GamesListTest, OpeningLocksAndGivesTheDriveListTheFocus) {
+  Form1->ListBox1->Visible = false;
+  Form1->Opendriver1Click();
+  EXPECT_TRUE(Form1->ListBox1->Visible);
+  EXPECT_TRUE(Form1->Panel5->Visible);
+  EXPECT_TRUE(Form1->ComboBoxEx1->Focused());
+  EXPECT_FALSE(Form1->File1->Enabled);
+  EXPECT_EQ(Form1->ComboBoxEx1->Text, std::string(1, drive_.Letter()) + ":\\");
+}
 
 TEST_F(GamesListTest, LoadShowsTheGamesAndUnlocks) {
   std::string dir = MakeGamesDir("g/", {kGood, kOther});
@@ -148,6 +162,48 @@ TEST_F(GamesListTest, AReloadOfAVanishedFileEmptiesTheTable) {
   EXPECT_FALSE(Form1->ListBox1->Enabled);
 }
 
+// What a user does while a reload checks the parts of its first game.
+struct InputDuringReload {
+  const char* Name;
+  std::function<bool()> Input;
+};
+
+class InputDuringReloadTest : public GamesListTest,
+                              public ::testing::WithParamInterface<InputDuringReload> {};
+
+TEST_P(InputDuringReloadTest, WaitsUntilTheTableIsWhole) {
+  const std::string dir = MakeGamesDir("g/", {kGood, kOther, kThird});
+  OpenAndLoad(dir);
+  bool reached = true;
+  backend_->Later(1, [&] { reached = GetParam().Input(); });
+  InHandler([] { Form1->Button12Click(); });
+  EXPECT_FALSE(reached);
+  EXPECT_EQ(Form1->ListBox1->Count(), 3);
+  EXPECT_EQ(GamesDir, dir);
+  EXPECT_FALSE(Form1->Panel5->Visible);
+  EXPECT_TRUE(Form1->File1->Enabled);
+  EXPECT_TRUE(Form1->Button12->Enabled);
+  EXPECT_TRUE(Form1->ListBox1->Focused());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InputDuringReloadTest,
+    ::testing::Values(
+        InputDuringReload{"Reload", [] { return ui::ClickAsUser(*Form1->Button12); }},
+        InputDuringReload{"CloseTheList", [] { return ui::PressKeysAsUser(*Form1, "ctrl+c"); }},
+        InputDuringReload{"OpenAList", [] { return ui::PressKeysAsUser(*Form1, "ctrl+a"); }},
+        InputDuringReload{"ClickAGame", [] { return ui::ClickAsUser(*Form1->ListBox1); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GamesListTest, ALoadKeepsTheFileOrderInAListLeftSorted) {
+  const std::string dir = MakeGamesDir("g/", {kOther, kGood});
+  Form1->ListBox1->SetSorted(true);
+  OpenAndLoad(dir);
+  ASSERT_EQ(Form1->ListBox1->Count(), 2);
+  EXPECT_EQ(rtl::Copy(Form1->ListBox1->Item(0), 1, 10), "Other Game");
+  EXPECT_EQ(rtl::Copy(Form1->ListBox1->Item(1), 1, 9), "Good Game");
+}
+
 TEST_F(GamesListTest, AReloadWithNoListOpenReadsNothing) {
   // A stray ul.cfg in the current directory must not be taken for the list.
   MakeGamesDir("stray/", {kGood});
@@ -178,6 +234,26 @@ TEST_F(GamesListTest, CloseForgetsTheList) {
   EXPECT_TRUE(Form1->ConvertirISOajuego1->Enabled);
   EXPECT_TRUE(Form1->File1->Enabled);
   EXPECT_FALSE(Form1->Button1->Enabled);
+}
+
+TEST_F(GamesListTest, ForgettingTheListKeepsAHistoryItemThatHasEntries) {
+  for (bool withHistory : {true, false}) {
+    GamesDir = drive_.Win("g\\");
+    Form1->ListBox1->Add("a game");
+    Form1->ListBox5->Clear();
+    if (withHistory) Form1->ListBox5->Add("GAME:  Good Game [option: Copy] ");
+    Form1->Historialdecopiado1->Enabled = true;
+    Form1->Informegeneral1->Enabled = true;
+    Form1->Close1->Enabled = true;
+    NoticeCode = NoticeWriteFailed;
+    CloseGamesList();
+    EXPECT_EQ(Form1->Historialdecopiado1->Enabled, withHistory);
+    EXPECT_FALSE(Form1->Informegeneral1->Enabled);
+    EXPECT_FALSE(Form1->Close1->Enabled);
+    EXPECT_EQ(NoticeCode, kNoticeNone);
+    EXPECT_TRUE(GamesDir.empty());
+    EXPECT_EQ(Form1->ListBox1->Count(), 0);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The window's state at start, the lock of the main controls, and the two ways out.
 #include <gtest/gtest.h>
 
+#include "platform/rtl/file_ops.h"
 #include "platform/ui/user_input.h"
 #include "storage/helpers.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/window_fixture.h"
 #include "window/main_controls_lock.h"
+#include "window/program_main.h"
 
 namespace {
 
@@ -48,6 +50,19 @@ TEST_F(MainControlsTest, StartsWithOnlyTheMenusAndTheirEnabledItems) {
   }
 }
 
+TEST_F(MainControlsTest, ALockDisablesEveryMainControlButOpenIso) {
+  Form1->ListBox1->Add("a game");
+  UnlockMainControls();
+  LockMainControls();
+  for (ui::Control* button : MainButtons()) EXPECT_FALSE(button->Enabled) << button->Name;
+  for (ui::Control* control : std::vector<ui::Control*>{Form1->ListBox1, Form1->Historialdecopiado1,
+                                                        Form1->Informegeneral1, Form1->File1,
+                                                        Form1->Utiles1, Form1->Help1}) {
+    EXPECT_FALSE(control->Enabled) << control->Name;
+  }
+  EXPECT_TRUE(Form1->ConvertirISOajuego1->Enabled);
+}
+
 TEST_F(MainControlsTest, OneUnlockUndoesAnyNumberOfLocks) {
   Form1->ListBox1->Visible = true;
   Form1->ListBox1->Add("a game");
@@ -82,6 +97,33 @@ TEST_F(MainControlsTest, ShortCutsAreDeadWhileLocked) {
   // Only its menu keeps "Open ISO to create game(s)" out of reach.
   EXPECT_TRUE(Form1->ConvertirISOajuego1->Enabled);
   EXPECT_FALSE(Form1->ConvertirISOajuego1->IsUsable());
+}
+
+TEST(ProgramMainTest, RunsTheLoopWithCriticalErrorsFailingAndPutsTheModeBack) {
+  TempDrive drive;
+  ASSERT_TRUE(rtl::SetCurrentDir(drive.MakeDir("start/")));
+  ui::headless::HeadlessBackend& backend = ui::headless::InstallHeadlessBackend();
+  const unsigned before = 0;
+  rtl::SetErrorMode(before);
+  ui::Application.Title = "";
+  unsigned modeInLoop = before;
+  std::string title;
+  std::string directoryShown;
+  backend.TopLevelInput = [&] {
+    modeInLoop = rtl::SetErrorMode(1);
+    title = ui::Application.Title;
+    directoryShown = Form1->DirectoryListBox2->Directory();
+    return false;
+  };
+  EXPECT_EQ(ProgramMain(), 0);
+  EXPECT_EQ(modeInLoop, 1u);
+  EXPECT_EQ(rtl::SetErrorMode(before), before);
+  EXPECT_EQ(title, "Kelvane");
+  EXPECT_EQ(StartupDir, drive.Win("start"));
+  EXPECT_EQ(directoryShown, StartupDir);
+  backend.TopLevelInput = nullptr;
+  Form1 = nullptr;
+  StartupDir.clear();
 }
 
 struct ExitCase {

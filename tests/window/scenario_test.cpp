@@ -34,6 +34,19 @@ void BuildMixedList(const TempDrive& drive) {
   WriteGameParts(drive, "g/", broken, {PartSize, -1});
 }
 
+// T:\e\ with a ul.cfg of 0 bytes.
+void BuildEmptyList(const TempDrive& drive) {
+  drive.MakeDir("e/");
+  WriteBytes(drive.Host("e/ul.cfg"), "");
+}
+
+// The drive U:, whose root holds a list of two games.
+void BuildListAtARoot(const TempDrive& drive) {
+  const RecordSpec first{"First Game", "SLUS_210.01", 1, 0x14};
+  const RecordSpec second{"Second Game", "SLES_510.02", 2, 0x14};
+  WriteGamesDir(drive, "u/", {first, second}, {{PartSize}, {PartSize, PartSize / 4}});
+}
+
 struct Scenario {
   const char* Name;
   std::function<void(const TempDrive&)> Build;
@@ -44,16 +57,21 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {};
 TEST_P(ScenarioTest, PrintsWhatIsExpected) {
   const Scenario& scenario = GetParam();
   TempDrive drive('T');
+  drive.MakeDir("u/");
   scenario.Build(drive);
   const std::string script = "drive T " + drive.HostRoot() + "\ncd T:\\\n" +
                              ReadScenario(std::string(scenario.Name) + ".script");
-  DriverResult result = RunDriver(script);
+  // Only the scenario's own drives answer, whatever the machine has mounted.
+  const std::string drives = "T=" + drive.HostRoot() + ";U=" + drive.Host("u");
+  DriverResult result = RunDriver(script, {{"KELVANE_DRIVES", drives}});
   EXPECT_EQ(result.ExitCode, 0) << result.Err;
   EXPECT_EQ(result.Out, ReadScenario(std::string(scenario.Name) + ".expected")) << result.Err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioTest,
-                         ::testing::Values(Scenario{"open_games_list", BuildMixedList}),
+                         ::testing::Values(Scenario{"open_games_list", BuildMixedList},
+                                           Scenario{"empty_games_list", BuildEmptyList},
+                                           Scenario{"drive_lists", BuildListAtARoot}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

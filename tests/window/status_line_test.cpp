@@ -63,6 +63,18 @@ TEST_F(StatusLineTest, ShowsAPendingNoticeWhenTheTableHasLines) {
   EXPECT_EQ(NoticeCode, kNoticeNone);
 }
 
+TEST_F(StatusLineTest, ATableEmptiedWhileItsNoticeIsUpEndsTheRefreshQuietly) {
+  AddLine(MakeGameLine("One", true, "1.00", "SLUS_200.62"));
+  Form1->ListBox1->Hint = "old hint";
+  NoticeCode = NoticeWriteFailed;
+  // Whatever stays usable beneath the notice may empty the table meanwhile.
+  backend_->Later(1, [] { Form1->ListBox1->Clear(); });
+  InHandler([] { RefreshStatusLine(); });
+  EXPECT_EQ(TakeNotices().size(), 1u);
+  EXPECT_EQ(Form1->ListBox1->Hint, "old hint");
+  EXPECT_EQ(ui::Application.Title, "Kelvane");
+}
+
 struct HintCase {
   const char* Name;
   bool Ok;
