@@ -15,8 +15,9 @@ Binding::Binding(Control& control, Fl_Widget& widget, Fl_Group& parent)
 }
 
 void Binding::Sync(int originX, int originY) {
-  SyncGeometry(originX, originY);
+  // The caption first: a label's box follows its text.
   SyncState();
+  SyncGeometry(originX, originY);
   SyncContents();
   fresh_ = false;
 }
@@ -31,6 +32,7 @@ void Binding::SyncGeometry(int originX, int originY) {
   }
   int w = std::max(0, control_.Width);
   int h = std::max(0, control_.Height);
+  FitBox(x, w);
   if (x == widget_.x() && y == widget_.y() && w == widget_.w() && h == widget_.h()) return;
   Damage();
   widget_.resize(x, y, w, h);
@@ -51,6 +53,8 @@ void Binding::SyncState() {
   }
   if (fresh_ || control_.Hint != hint_) {
     hint_ = control_.Hint;
+    // The hint on its way or up would go on showing the text given away below.
+    if (widget_.contains(Fl_Tooltip::current())) Fl_Tooltip::exit(nullptr);
     widget_.copy_tooltip(hint_.empty() ? nullptr : LabelOf(hint_).c_str());
   }
   if (control_.Visible != (widget_.visible() != 0)) {

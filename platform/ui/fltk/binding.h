@@ -6,6 +6,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Tooltip.H>
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
 
@@ -37,6 +38,8 @@ class Binding {
   virtual void ApplyLook(const Look& look) = 0;
   // What only this kind of control has: lines, text, a position.
   virtual void SyncContents() {}
+  // Left and Width of the widget (window pixels) for the control's place; a label widens it.
+  virtual void FitBox(int& /*left*/, int& /*width*/) {}
 
  private:
   void SyncGeometry(int originX, int originY);
@@ -53,8 +56,8 @@ class Binding {
 // Queues the user's giving the control the focus.
 void PostFocusAsUser(Control& control);
 
-// A widget of a control: the focus that FLTK gives it goes to the model, and the control's
-// hand cursor shows while the mouse is over it.
+// A widget of a control: the focus that FLTK gives it goes to the model, the control's hand
+// cursor shows while the mouse is over it, and its hint comes back after a click.
 template <class Base>
 class ModelWidget : public Base {
  public:
@@ -78,6 +81,11 @@ class ModelWidget : public Base {
         break;
       case FL_LEAVE:
         if (control_.Style.HandCursor && this->window()) this->window()->cursor(FL_CURSOR_DEFAULT);
+        break;
+      case FL_MOVE:
+        // A click or a key puts the hint away and FLTK shows one again only in another
+        // widget; the platform shows it, as the click left it, when the mouse moves on.
+        if (!Fl_Tooltip::current()) Fl_Tooltip::enter(this);
         break;
       default:
         break;

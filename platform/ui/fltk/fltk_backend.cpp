@@ -84,8 +84,12 @@ class FltkBackend : public Backend {
 
   // Keys reach the menu's shortcuts before the focused widget, as on the platform, where an
   // edit never sees a Ctrl+C that closes the games list. Alt+F4 closes the window also where
-  // no window manager takes it.
+  // no window manager takes it. An Enter that no widget wanted stays where it is: FLTK would
+  // move the focus on with it (out of the directory list that it has just opened).
   static int DispatchEvent(int event, Fl_Window* target) {
+    if (event == FL_SHORTCUT && installed && installed->WindowOf(target) && IsEnterEvent()) {
+      return 1;
+    }
     if (event == FL_KEYBOARD && installed && !Fl::modal() && !Fl::grab()) {
       if (FormWindow* window = installed->WindowOf(target)) {
         if (Fl::event_key() == kCloseKey && Fl::event_state(FL_ALT)) {

@@ -124,11 +124,16 @@ void FormWindow::SyncWindow() {
 
 void FormWindow::SyncFocus() {
   const Control* wanted = form_.ActiveControl;
-  if (wanted == shownFocus_) return;
   auto found = byControl_.find(wanted);
   if (!wanted || found == byControl_.end()) {
     shownFocus_ = wanted;
     return;
+  }
+  if (wanted == shownFocus_) {
+    // FLTK hands the focus on by itself, to the next widget that takes it, when the focused
+    // one is hidden or disabled for a moment; it comes back to the control that has it.
+    Fl_Widget* focus = Fl::focus();
+    if (!focus || !window_.contains(focus) || found->second->Widget().contains(focus)) return;
   }
   // A control that cannot take the focus yet (its panel still hidden) gets it when it can.
   if (window_.shown() && found->second->Widget().take_focus()) shownFocus_ = wanted;

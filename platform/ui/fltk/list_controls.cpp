@@ -7,9 +7,11 @@
 #include <vector>
 
 #include <FL/Fl_Browser.H>
+#include <FL/fl_draw.H>
 
 #include "platform/ui/application.h"
 #include "platform/ui/fltk/look.h"
+#include "platform/ui/fltk/shortcut_keys.h"
 #include "platform/ui/fltk/user_events.h"
 #include "platform/ui/user_input.h"
 
@@ -46,7 +48,22 @@ class ListWidget : public ModelWidget<Fl_Browser> {
   void SetLineHeight(int pixels) { lineHeight_ = pixels; }
   int item_height(void*) const override { return lineHeight_; }
 
+  // Our fixed font is taller than the lines, and FLTK centres it, so its descenders (the g of
+  // "games", the _ of "SLES_") would reach into the next line, which covers them when it is
+  // drawn again. The text goes down to the bottom of its own line instead.
+  void item_draw(void* item, int x, int y, int w, int h) const override {
+    fl_font(textfont(), textsize());
+    int natural = fl_height();
+    ModelWidget::item_draw(item, x, y, w, natural > h ? 2 * h - natural : h);
+  }
+
   int handle(int event) override {
+    // Enter changes no line of a list (FLTK's multi-select list would keep only the focused
+    // one); a directory list opens its highlighted directory with it.
+    if (event == FL_KEYBOARD && IsEnterEvent()) {
+      onUser_(event, false);
+      return 1;
+    }
     bool onLine = event == FL_PUSH && !(scrollbar.visible() && Fl::event_inside(&scrollbar)) &&
                   find_item(Fl::event_y()) != nullptr;
     if (event == FL_PUSH && onLine && !Fl::event_state(FL_SHIFT)) anchor_ = LineAt(Fl::event_y());
@@ -118,7 +135,9 @@ class ListWidget : public ModelWidget<Fl_Browser> {
 };
 
 void ApplyListLook(ListWidget& browser, const Look& look) {
-  browser.box(look.Border ? FL_DOWN_BOX : FL_FLAT_BOX);
+  // A plain list has the platform's sunken frame, so that its highlighted line stands apart
+  // from a navy dialog; the games list, with a colour of its own, lies flat.
+  browser.box(look.Border || look.Color == kDefaultColor ? FL_DOWN_BOX : FL_FLAT_BOX);
   browser.color(ColorOf(look.Color, FL_BACKGROUND2_COLOR));
   browser.textcolor(ColorOf(look.FontColor, FL_FOREGROUND_COLOR));
   browser.selection_color(ColorOf(kHighlight, FL_BLUE));

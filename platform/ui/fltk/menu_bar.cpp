@@ -1,5 +1,7 @@
 #include "platform/ui/fltk/menu_bar.h"
 
+#include <FL/Fl.H>
+
 #include "platform/ui/fltk/label_text.h"
 #include "platform/ui/fltk/shortcut_keys.h"
 #include "platform/ui/fltk/user_events.h"
@@ -10,6 +12,34 @@ namespace ui::fltk {
 namespace {
 
 constexpr int kMenuFontPixels = 12;
+// Where FLTK's menu bar places its titles: the first this far in, each as wide as its caption
+// and the padding.
+constexpr int kFirstTitleLeft = 3;
+constexpr int kTitlePadding = 16;
+
+// A press on a disabled menu opens nothing. FLTK would hold the mouse for a menu that never
+// shows, and the next clicks anywhere in the window would be lost.
+class MainMenuBar : public Fl_Menu_Bar {
+ public:
+  MainMenuBar(int width, int height) : Fl_Menu_Bar(0, 0, width, height) {}
+
+  int handle(int event) override {
+    if (event == FL_PUSH && !IsActiveTitleAtMouse()) return 1;
+    return Fl_Menu_Bar::handle(event);
+  }
+
+ private:
+  bool IsActiveTitleAtMouse() {
+    if (!menu()) return false;
+    int left = x() + kFirstTitleLeft;
+    for (const Fl_Menu_Item* title = menu()->first(); title && title->text; title = title->next()) {
+      int right = left + title->measure(nullptr, this) + kTitlePadding;
+      if (Fl::event_x() < right) return Fl::event_x() >= left && title->activevisible();
+      left = right;
+    }
+    return false;
+  }
+};
 
 std::vector<MenuItem*> ItemsOf(const Control& menu) {
   std::vector<MenuItem*> items;
@@ -35,7 +65,7 @@ void Picked(Fl_Widget*, void* data) {
 }  // namespace
 
 MenuBar::MenuBar(Form& form, Fl_Group& parent, int width, int height)
-    : form_(form), bar_(*new Fl_Menu_Bar(0, 0, width, height)) {
+    : form_(form), bar_(*new MainMenuBar(width, height)) {
   parent.add(bar_);
   bar_.textsize(kMenuFontPixels);
   bar_.labelsize(kMenuFontPixels);

@@ -84,4 +84,8 @@ std::string KeysOfEvent() {
   return keys + name;
 }
 
+bool IsEnterEvent() {
+  return Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
+}
+
 }  // namespace ui::fltk

@@ -70,6 +70,12 @@ class PanelBinding : public Binding {
 class LabelWidget : public ModelWidget<Fl_Box> {
  public:
   explicit LabelWidget(Control& control) : ModelWidget(control, 0, 0, 0, 0) {}
+  // The text starts at the box's edge, as the platform draws it; FLTK would indent it by 3
+  // pixels and so run it out of a box made to its measure.
+  void draw() override {
+    draw_box();
+    draw_label(x(), y(), w(), h());
+  }
   int handle(int event) override {
     switch (event) {
       case FL_PUSH:
@@ -95,7 +101,42 @@ class LabelBinding : public Binding {
     box.color(ColorOf(look.Color, FL_BACKGROUND_COLOR));
     ApplyLabelLook(box, look);
     box.align(HorizontalAlignOf(look) | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
+    alignment_ = look.Alignment;
+    MeasureText();
   }
+
+  void ApplyCaption(const std::string& caption) override {
+    Binding::ApplyCaption(caption);
+    MeasureText();
+  }
+
+  // The platform's labels size themselves to their text. One whose text runs out of its box
+  // would lose that part whenever a neighbour is drawn again (the colon of "Total games:").
+  void FitBox(int& left, int& width) override {
+    int more = textWidth_ - width;
+    if (more <= 0) return;
+    switch (alignment_) {
+      case Align::Left:
+        break;
+      case Align::Center:
+        left -= more / 2;
+        break;
+      case Align::Right:
+        left -= more;
+        break;
+    }
+    width = textWidth_;
+  }
+
+ private:
+  void MeasureText() {
+    int height = 0;
+    textWidth_ = 0;
+    Widget().measure_label(textWidth_, height);
+  }
+
+  Align alignment_ = Align::Left;
+  int textWidth_ = 0;
 };
 
 // Buttons of every kind: the widget's own press is the user's click.

@@ -11,6 +11,7 @@ class StackedGroup : public Fl_Group {
  public:
   StackedGroup(int x, int y, int w, int h);
   int handle(int event) override;
+  void draw() override;
 
  protected:
   // A press or wheel turn on the group itself, where no child lies.

@@ -1,0 +1,174 @@
+// The real window driven with the mouse and the keys as a user drives it: clicks, keys and
+// hints reach the controls they are meant for, and what a control draws stays beneath the
+// dialogs that lie above it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/fltk/window_metrics.h"
+#include "storage/name_hash.h"
+#include "tests/gui/real_window.h"
+#include "tests/support/record_bytes.h"
+#include "tests/support/storage_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr auto kShowLimit = 10s;
+constexpr auto kExitLimit = 10s;
+constexpr auto kHintLimit = 5s;
+constexpr char kNavy[] = "000080";
+constexpr char kCaptionBlue[] = "2F5FB3";
+constexpr int kPartBytes = 700 << 20;
+constexpr int kGamesLineHeight = 15;
+// Inside a panel or strip, clear of its border and its text.
+constexpr int kInset = 4;
+// The games list's lines end in spaces there; the drop-down arrow of a combo box.
+constexpr int kRightEndInset = 6;
+constexpr int kArrowInset = 8;
+// The "File" menu's title in the menu bar (window pixels).
+constexpr int kFileMenuX = 15;
+
+const std::vector<RecordSpec> kGames = {
+    {.Name = "Alpha Racing", .GameId = "SLES_123.45", .MediaType = 0x12},
+    {.Name = "Beta Quest", .GameId = "SLUS_201.99", .MediaType = 0x12},
+    {.Name = "Gamma Flight", .GameId = "SCES_500.01", .MediaType = 0x12},
+};
+
+ClientPoint InsetOf(const std::string& name) {
+  ClientRect rect = RectOf(name);
+  return {rect.X + kInset, rect.Y + kInset};
+}
+
+// The right end of a line of the games list, where no text lies.
+ClientPoint GamesLine(int line) {
+  ClientRect list = RectOf("ListBox1");
+  return {list.X + list.Width - kRightEndInset,
+          list.Y + line * kGamesLineHeight + kGamesLineHeight / 2};
+}
+
+ClientPoint FirstLineOf(const std::string& list) {
+  return InsetOf(list);
+}
+
+ClientPoint DropArrowOf(const std::string& combo) {
+  ClientRect rect = RectOf(combo);
+  return {rect.X + rect.Width - kArrowInset, rect.Y + rect.Height / 2};
+}
+
+class WindowInputTest : public RealWindowTest {
+ protected:
+  // A ul.cfg of complete games in the root of drive C, where the open dialog starts.
+  void WriteGamesList() {
+    WriteBytes((root_ / "ul.cfg").string(), MakeGamesList(kGames));
+    BuildCrcTable();
+    for (const RecordSpec& game : kGames) {
+      std::string part = BuildPartFileName(BuildPartBaseName(RecordOf(game)), 0);
+      WriteSparseFile((root_ / part).string(), kPartBytes);
+    }
+  }
+
+  void StartWithGames() {
+    WriteGamesList();
+    StartProgram();
+    window_ = FindMainWindow();
+    ASSERT_FALSE(window_.empty());
+    LoadGamesList();
+  }
+
+  fs::path Shot(const std::string& name = "window.png") { return TakeScreenshot(window_, name); }
+
+  bool Shows(ClientPoint at, const std::string& hex) { return ColourAt(Shot(), at) == hex; }
+
+  // Through the open dialog, as a user opens it; done when the games list shows its first
+  // line selected, enabled.
+  void LoadGamesList() {
+    PressKeys(window_, "ctrl+a");
+    ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel1"), kCaptionBlue); }, kShowLimit));
+    ClickAt(window_, FirstLineOf("FileListBox1"));
+    ClickAt(window_, CentreOf("Button19"));
+    ASSERT_TRUE(WaitUntil([&] { return Shows(GamesLine(0), kNavy); }, kShowLimit));
+  }
+
+  std::string window_;
+};
+
+TEST_F(WindowInputTest, APressOnADisabledMenuLosesNoLaterClick) {
+  StartProgram();
+  window_ = FindMainWindow();
+  ASSERT_FALSE(window_.empty());
+  // The help locks the menus.
+  PressKeys(window_, "F1");
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel26"), kNavy); }, kShowLimit));
+
+  ClickAtWindow(window_, kFileMenuX, ui::fltk::kMenuBarHeight / 2);
+  ClickAt(window_, CentreOf("Button30"));
+  // Only a window that the help's "Close" has unlocked ends on Ctrl+S.
+  PressKeys(window_, "ctrl+s");
+  EXPECT_EQ(program_->WaitFor(kExitLimit), std::optional<int>(1));
+}
+
+TEST_F(WindowInputTest, EnterInTheGamesListKeepsItsSelection) {
+  StartWithGames();
+  ClickAt(window_, GamesLine(0));
+  ClickAt(window_, GamesLine(1), "shift");
+  PressKeys(window_, "Return");
+  // The help comes after the Enter; it leaves the lines' right ends in sight.
+  PressKeys(window_, "F1");
+  fs::path shot;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        shot = Shot("enter_in_games_list.png");
+        return ColourAt(shot, InsetOf("Panel26")) == kNavy;
+      },
+      kShowLimit));
+  KeepScreenshot(shot);
+
+  // Selected lines look alike (dimmed while the help is up), and unlike the one left out.
+  EXPECT_EQ(ColourAt(shot, GamesLine(0)), ColourAt(shot, GamesLine(1)));
+  EXPECT_NE(ColourAt(shot, GamesLine(1)), ColourAt(shot, GamesLine(2)));
+}
+
+TEST_F(WindowInputTest, AButtonBeneathAnOpenDialogStaysBeneathItWhenItRedraws) {
+  StartWithGames();
+  PressKeys(window_, "ctrl+g");
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel49"), kCaptionBlue); }, kShowLimit));
+  // The lock took the focus from the games list, and FLTK handed it to the header button
+  // beneath the dialog; Tab moves it on to the next one, and both draw their focus anew.
+  PressKeys(window_, "Tab");
+  // The regions list drops down after the Tab has been handled.
+  ClickAt(window_, DropArrowOf("ComboBoxEx7"));
+  ASSERT_TRUE(WaitUntil([&] { return CountOtherWindows(window_) > 0; }, kShowLimit));
+
+  // Where the header lies beneath the dialog, left of its title strip, the dialog shows.
+  ClientRect dialog = RectOf("Panel48");
+  ClientRect header = RectOf("Button4");
+  ClientRect strip = RectOf("Panel49");
+  ClientPoint corner{dialog.X + kInset, header.Y};
+  int width = strip.X - kInset - corner.X;
+  fs::path shot;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        shot = Shot("dialog_above_header.png");
+        return IsFilledWith(shot, corner, width, header.Height - 1, kNavy);
+      },
+      kShowLimit));
+  KeepScreenshot(shot);
+}
+
+TEST_F(WindowInputTest, TheHintOfAClickedGameShowsWhenTheMouseMovesOn) {
+  StartWithGames();
+  ClientPoint line = GamesLine(1);
+  ClickAt(window_, line);
+  MoveMouseTo(window_, {line.X - 2, line.Y});
+  EXPECT_TRUE(WaitUntil([&] { return CountOtherWindows(window_) > 0; }, kHintLimit));
+}
+
+}  // namespace
