@@ -12,7 +12,6 @@ using namespace looks;
 
 constexpr int kStripTop = 4;
 constexpr int kStripHeight = 20;
-constexpr int kLabelHeight = 13;
 constexpr int kTitleHeight = 16;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 18;

@@ -13,6 +13,7 @@ constexpr int kSkyBlue = 0x87CEEB;
 constexpr int kCaptionBlue = 0x2F5FB3;  // title strips
 constexpr int kDesktop = 0x3A6EA5;      // prompts, set apart from the navy dialogs
 constexpr int kTitlePoints = 10;        // about 13 pixels high
+constexpr int kLabelHeight = 13;        // one line of dialog text
 
 // Buttons of the main window.
 constexpr ui::Look kBoldHand = {.Bold = true, .HandCursor = true};

@@ -18,7 +18,6 @@ constexpr int kMainButtonWidth = 67;
 constexpr int kMainButtonHeight = 18;
 constexpr int kMainButtonRow1 = 267;
 constexpr int kMainButtonRow2 = 292;
-constexpr int kLabelHeight = 13;
 constexpr int kStatusTextTop = 2;
 constexpr int kLegendTextLeft = 6;
 constexpr int kLegendTextWidth = 140;

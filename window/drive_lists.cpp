@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned kFailCriticalErrors = 1;
 constexpr int kDriveRootLength = 3;  // "C:\"
 constexpr int kMinSizeWidth = 3;
 
@@ -45,7 +44,7 @@ void PickDrive(ui::ComboBoxEx& drives, ui::DirectoryListBox& directories) {
 bool DriveExists(char letter) {
   unsigned char code = static_cast<unsigned char>(letter);
   if (code >= 'a') code -= 'a' - 'A';
-  unsigned previousMode = rtl::SetErrorMode(kFailCriticalErrors);
+  unsigned previousMode = rtl::SetErrorMode(rtl::kFailCriticalErrors);
   int64_t total = rtl::DiskSize(code - '@');
   rtl::SetErrorMode(previousMode);
   return total != -1;

@@ -11,8 +11,6 @@ std::string StartupDir;
 
 namespace {
 
-// Fail critical errors: a drive without a medium returns an error instead of asking for a disk.
-constexpr unsigned kFailCriticalErrors = 1;
 constexpr int kExitCodeOfExit = 1;
 
 std::unique_ptr<TForm1> mainWindow;
@@ -28,7 +26,7 @@ int ProgramMain() {
   mainWindow = std::make_unique<TForm1>();
   Form1 = mainWindow.get();
   ui::Application.FormCreated(*Form1);
-  unsigned previousMode = rtl::SetErrorMode(kFailCriticalErrors);
+  unsigned previousMode = rtl::SetErrorMode(rtl::kFailCriticalErrors);
   ui::Application.Run();
   rtl::SetErrorMode(previousMode);
   return 0;

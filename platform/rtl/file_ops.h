@@ -22,6 +22,8 @@ bool CreateDir(const std::string& path);
 std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& path);
 
+// The error mode that fails critical errors: a drive without a medium answers with an error.
+constexpr unsigned kFailCriticalErrors = 1;
 // Kept and returned; changes nothing on Linux.
 unsigned SetErrorMode(unsigned mode);
 
