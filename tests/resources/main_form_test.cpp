@@ -2,12 +2,7 @@
 // the eight main buttons, the menu, and the fields that the window class binds by name.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -255,60 +250,53 @@ TEST(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsStatesAndHandlers) {
   EXPECT_EQ(menus, (std::vector<std::string>{"File1", "Utiles1", "Help1"}));
 }
 
-// The window class binds its fields by component name and kind; read them from its header so
-// that a field added there is checked here too.
-struct BoundField {
-  std::string Kind;
-  std::string Name;
+// The window class is made from these lists; walk the same lists here.
+struct ListedComponent {
+  const char* Kind;
+  const char* Name;
 };
 
-std::string ReadWindowHeader() {
-  const auto path =
-      std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "window" / "main_window.h";
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+constexpr ListedComponent kComponents[] = {
+#define COMPONENT(kind, name, role) {#kind, #name},
+#include "window/components.inc"
+#undef COMPONENT
+};
 
-std::vector<BoundField> ReadBoundFields(const std::string& header) {
-  std::vector<BoundField> fields;
-  const std::regex field(R"(^\s*ui::(\w+)\*\s+(\w+);)");
-  std::istringstream lines(header);
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    if (std::regex_search(line, match, field)) fields.push_back({match[1], match[2]});
-  }
-  return fields;
-}
+const std::set<std::string> kBuiltHandlers = {
+#define HANDLER(method, file) #method,
+#include "window/handlers.inc"
+#undef HANDLER
+};
 
-std::vector<std::string> ReadHandlerMethods(const std::string& header) {
-  std::vector<std::string> handlers;
-  const std::regex method(R"(^\s*void\s+(\w+(Click|DblClick|Change|Enter))\(\);)");
-  std::istringstream lines(header);
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    if (std::regex_search(line, match, method)) handlers.push_back(match[1]);
-  }
-  return handlers;
-}
+const std::set<std::string> kUnbuiltHandlers = {
+#define UNBUILT(method) #method,
+#include "window/unbuilt_handlers.inc"
+#undef UNBUILT
+};
 
-TEST(MainFormTest, EveryFieldOfTheWindowClassExistsWithItsKind) {
-  const std::vector<BoundField> fields = ReadBoundFields(ReadWindowHeader());
-  ASSERT_GT(fields.size(), 100u);  // the parse found the field list
-  for (const BoundField& field : fields) {
-    SCOPED_TRACE(field.Name);
-    const ui::Control* control = Built().Form().FindComponent(field.Name);
+TEST(MainFormTest, EveryComponentOfTheWindowClassExistsWithItsKind) {
+  for (const ListedComponent& listed : kComponents) {
+    SCOPED_TRACE(listed.Name);
+    const ui::Control* control = Built().Form().FindComponent(listed.Name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(ui::KindName(control->Type), field.Kind);
+    EXPECT_EQ(ui::KindName(control->Type), listed.Kind);
   }
 }
 
-TEST(MainFormTest, EveryHandlerOfTheWindowClassIsNamedByTheDescription) {
-  const std::vector<std::string> handlers = ReadHandlerMethods(ReadWindowHeader());
-  ASSERT_FALSE(handlers.empty());
-  for (const std::string& handler : handlers) {
+TEST(MainFormTest, EveryBuiltHandlerIsNamedByTheDescription) {
+  for (const std::string& handler : kBuiltHandlers) {
     EXPECT_TRUE(Built().AskedNames().count(handler)) << handler;
   }
+}
+
+TEST(MainFormTest, EveryHandlerTheDescriptionNamesIsBuiltOrListedAsNotBuilt) {
+  for (const std::string& name : Built().AskedNames()) {
+    EXPECT_TRUE(kBuiltHandlers.count(name) || kUnbuiltHandlers.count(name)) << name;
+  }
+}
+
+TEST(MainFormTest, NoBuiltHandlerIsListedAsNotBuilt) {
+  for (const std::string& name : kUnbuiltHandlers) EXPECT_FALSE(kBuiltHandlers.count(name)) << name;
 }
 
 TEST(MainFormTest, ControlsOnTheFormLieInTheClientArea) {
