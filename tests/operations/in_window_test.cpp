@@ -1,0 +1,69 @@
+// What a script cannot see of delete and sort, on the window itself: the notice left when
+// several games fail in one delete, and the games list back in unsorted mode after a sort.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "storage/games_list_file.h"
+#include "storage/helpers.h"
+#include "tests/support/window_fixture.h"
+#include "window/main_controls_lock.h"
+
+namespace {
+
+const RecordSpec kFirst{"First Game", "SLUS_210.01", 1, 0x14};
+const RecordSpec kSecond{"Second Game", "SLES_510.02", 1, 0x14};
+const RecordSpec kThird{"Third Game", "SCES_520.03", 1, 0x14};
+
+class OperationsWindowTest : public WindowTest {
+ protected:
+  void Load(const std::vector<RecordSpec>& games) {
+    WriteBytes(Games("ul.cfg"), MakeGamesList(games));
+    for (const RecordSpec& game : games) WriteParts(game, {PartSize});
+    ASSERT_TRUE(LoadGamesListFile(GamesListPath));
+    UnlockMainControls();
+  }
+
+  std::string PartOf(const RecordSpec& game) const {
+    return Games(BuildPartFileName(BuildPartBaseName(RecordOf(game)), 0));
+  }
+};
+
+TEST_F(OperationsWindowTest, AnEarlierGamesMissingPartIsStillReportedAfterTheDelete) {
+  Load({kFirst, kSecond, kThird});
+  std::filesystem::remove(PartOf(kFirst));
+  Form1->ListBox1->SetSelected(1, true);
+  Form1->ListBox1->SetSelected(0, true);
+  InHandler([] { Form1->Button9Click(); });
+  InHandler([] { Form1->Button23Click(); });
+  // The last game deleted had nothing to report.
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"Games with errors, you can: Rest.Space/Try Recover."});
+  EXPECT_FALSE(std::filesystem::exists(PartOf(kSecond)));
+  EXPECT_TRUE(std::filesystem::exists(PartOf(kThird)));
+}
+
+TEST_F(OperationsWindowTest, TheDeleteStepRunsAloneOnWhateverIsSelected) {
+  Load({kFirst, kSecond});
+  Form1->ListBox1->ClearSelection();
+  Form1->ListBox1->SetSelected(1, true);
+  InHandler([] { Form1->Button23Click(); });
+  ASSERT_EQ(Form1->ListBox1->Count(), 1);
+  EXPECT_EQ(Form1->ListBox1->Item(0).substr(0, 10), "First Game");
+  EXPECT_TRUE(Form1->ListBox1->Selected(0));
+  EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kFirst}));
+  EXPECT_TRUE(Form1->Button9->Enabled);
+  EXPECT_EQ(Form1->Label5->Caption, "1");
+}
+
+TEST_F(OperationsWindowTest, ASortLeavesTheListUnsortedForLinesAddedLater) {
+  Load({kThird, kFirst});
+  InHandler([] { Form1->Button7Click(); });
+  EXPECT_FALSE(Form1->ListBox1->Sorted());
+  WriteBytes(Games("ul.cfg"), MakeGamesList({kThird, kFirst, kSecond}));
+  InHandler([] { Form1->Button12Click(); });
+  ASSERT_EQ(Form1->ListBox1->Count(), 3);
+  EXPECT_EQ(Form1->ListBox1->Item(0).substr(0, 10), "Third Game");
+}
+
+}  // namespace
