@@ -25,7 +25,6 @@ constexpr int kReloadWidth = 25;
 constexpr int kReloadHeight = 19;
 constexpr int kDirectoryListWidth = 145;
 constexpr int kRadioHeight = 17;
-constexpr int kEditHeight = 20;
 constexpr int kBarHeight = 16;
 constexpr int kRegionRows = 4;
 constexpr int kHelpPoints = 8;
