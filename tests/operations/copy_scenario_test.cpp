@@ -67,6 +67,11 @@ void CheckOverwritten(const TempDrive& drive) {
   EXPECT_EQ(list.substr(64), MakeRecordBytes(kBeta));
   ExpectPartsCopied(drive, kBeta, kSizes[1], "d/");
   EXPECT_FALSE(HostFileExists(drive.Host("d/" + PartFileName(kBeta, 0) + ".tmp")));
+  EXPECT_EQ(LoaderGameNames(ReadBytes(drive.Host("g/ul.cfg"))),
+            (std::vector<std::string>{"Alpha", "Gamma"}));
+  EXPECT_FALSE(HasPart(drive, "g/", kBeta, 0));
+  EXPECT_FALSE(HasPart(drive, "g/", kBeta, 1));
+  ExpectPartsCopied(drive, kGamma, kSizes[2], "g/");
 }
 
 // Cancelled in Beta's second part, then cleaned: Alpha listed and whole at the destination,
@@ -87,7 +92,7 @@ void CheckCancelledAndCleaned(const TempDrive& drive) {
 void CheckRefused(const TempDrive& drive) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive.Host("g")),
                           std::filesystem::directory_iterator{}),
-            7);  // ul.cfg, ul-old.cfg written by the load, and six parts
+            8);  // ul.cfg, ul-old.cfg written by the load, and six parts
   ExpectPartsCopied(drive, kAlpha, kSizes[0], "g/");
   ExpectPartsCopied(drive, kGamma, kSizes[2], "g/");
 }
@@ -108,6 +113,10 @@ struct Scenario {
   std::function<void(const TempDrive&)> Build;
   std::function<void(const TempDrive&)> Check;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* os) {
+  *os << scenario.Name;
+}
 
 class CopyScenarioTest : public ::testing::TestWithParam<Scenario> {};
 
