@@ -12,8 +12,6 @@
 namespace {
 
 constexpr char kRegionsText[] = "Included reg.";
-constexpr int kRegionColumn = 49;
-constexpr int kRegionWidth = 4;
 
 }  // namespace
 
@@ -36,11 +34,10 @@ void ComputeGeneralInformation() {
   regions.Text = kRegionsText;
   for (int i = 0; i < count; ++i) {
     const std::string& line = games.Item(i);
-    const char status = rtl::CharAt(line, kStatusColumn);
-    if (status == 'O') ++ok;
-    if (status == 'B') ++bad;
+    if (IsOkGameLine(line)) ++ok;
+    if (IsBadGameLine(line)) ++bad;
     // BAD lines open their parts map here with '['; lines without an id hold spaces.
-    const std::string region = rtl::Copy(line, kRegionColumn, kRegionWidth);
+    const std::string region = GetGameLineRegion(line);
     if (!IsRegionListed(region) && !HasOnlySpaces(region) && rtl::CharAt(region, 1) != '[') {
       regions.Add(region);
     }

@@ -12,10 +12,6 @@
 namespace {
 
 constexpr int kHeaderWidth = 38;
-constexpr int kIdColumn = 48;
-constexpr int kIdWidth = 11;
-constexpr int kSizeColumn = 44;
-constexpr int kSizeWidth = 4;
 
 }  // namespace
 
@@ -46,8 +42,8 @@ void UpdateGameHint() {
     return;
   }
   const std::string& line = games.Item(games.ItemIndex());
-  const std::string id = rtl::Copy(line, kIdColumn, kIdWidth);
-  const bool bad = rtl::CharAt(line, kStatusColumn) == 'B';
+  const std::string id = GetGameLineHintId(line);
+  const bool bad = IsBadGameLine(line);
   if (bad) {
     games.Hint =
         rtl::Pos(".", id) > 0
@@ -75,7 +71,7 @@ std::string GetSelectedSizeText(bool all) {
   double sum = 0;
   for (int i = 0; i < games.Count(); ++i) {
     if (all || games.Selected(i)) {
-      sum += rtl::StrToFloat(rtl::Copy(games.Item(i), kSizeColumn, kSizeWidth));
+      sum += rtl::StrToFloat(GetGameLineSizeText(games.Item(i)));
     }
   }
   return rtl::FormatFixed(sum, 2) + " G";

@@ -433,6 +433,45 @@ TEST(GameLineColumns, PartCountOfALine) {
   for (const auto& c : cases) EXPECT_EQ(GetGameLinePartCount(c.Line), c.Count) << c.Line;
 }
 
+// What the operations read of a line, on the lines the load lays out.
+TEST_F(GameLineTest, ReadersTakeWhatTheOperationsNeed) {
+  const RecordSpec ok = {.Name = "  Spaced Name ", .GameId = "SLUS_200.62", .PartCount = 3};
+  const RecordSpec noId = {.Name = "Bare", .MediaType = MediaTypeCd};
+  const RecordSpec bad = {.Name = "Holes", .GameId = "SLES_500.01", .PartCount = 5};
+  const RecordSpec unknown = {.Name = "Six", .GameId = "SCES_111.11", .PartCount = 6};
+  WriteParts(ok, {PartSize, PartSize, kHalf});
+  WriteParts(noId, {kHalf});
+  WriteParts(bad, {1, 1, -1, 1, -1});
+  for (const RecordSpec& spec : {ok, noId, bad, unknown}) AddGameLine(RecordOf(spec));
+  const string base = BuildPartBaseName(RecordOf(ok));
+  struct {
+    string Line, Name, LastPart, Base, Size, HintId, Region;
+    bool Ok, Bad;
+    uint8_t PartCount;
+  } cases[] = {
+      {Form1->ListBox1->Item(0), "Spaced Name", base + ".02", base, "2.50", " SLUS_200.6", "SLUS",
+       true, false, 3},
+      {Form1->ListBox1->Item(1), "Bare", LastPartOf(noId, 0), BuildPartBaseName(RecordOf(noId)),
+       "0.50", string(11, ' '), "    ", true, false, 1},
+      {Form1->ListBox1->Item(2), "Holes", LastPartOf(bad, 3), BuildPartBaseName(RecordOf(bad)),
+       "0.00", " [12.4.]   ", "[12.", false, true, 1},
+      {Form1->ListBox1->Item(3), "Six", "", "", "0.00", " []" + string(8, ' '), "[]  ", false, true,
+       1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetGameLineNameColumn(c.Line), rtl::Copy(c.Line, 1, 32)) << c.Line;
+    EXPECT_EQ(GetGameLineName(c.Line), c.Name) << c.Line;
+    EXPECT_EQ(GetGameLineLastPartName(c.Line), c.LastPart) << c.Line;
+    EXPECT_EQ(GetGameLinePartBaseName(c.Line), c.Base) << c.Line;
+    EXPECT_EQ(GetGameLineSizeText(c.Line), c.Size) << c.Line;
+    EXPECT_EQ(GetGameLineHintId(c.Line), c.HintId) << c.Line;
+    EXPECT_EQ(GetGameLineRegion(c.Line), c.Region) << c.Line;
+    EXPECT_EQ(IsOkGameLine(c.Line), c.Ok) << c.Line;
+    EXPECT_EQ(IsBadGameLine(c.Line), c.Bad) << c.Line;
+    EXPECT_EQ(GetGameLinePartCount(c.Line), c.PartCount) << c.Line;
+  }
+}
+
 // Every record the program writes comes back byte for byte from its line.
 TEST_F(GameLineTest, OkLinesGiveTheirRecordsBack) {
   std::vector<RecordSpec> specs = {
@@ -496,7 +535,7 @@ TEST_F(GameLineTest, BadLinesGiveMendedRecords) {
     WriteParts(c.Spec, c.Parts);
     AddGameLine(RecordOf(c.Spec));
     string line = Form1->ListBox1->Item(0);
-    ASSERT_EQ(rtl::CharAt(line, kStatusColumn), kStatusBadLetter) << line;
+    ASSERT_TRUE(IsBadGameLine(line)) << line;
     GameRecord rec;
     std::memset(&rec, 0xEE, sizeof rec);
     BuildRecordFromGameLine(line, rec);
