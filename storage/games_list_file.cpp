@@ -7,10 +7,11 @@
 #include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
+#include "storage/files.h"
 #include "storage/game_line.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
 #include "storage/record_listing.h"
+#include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -138,8 +139,7 @@ bool LoadGamesListFile(const std::string& path) {
     NoticeCode = NoticeReadFailed;
     ShowNotice();
   }
-  Form1->Label9->Caption =
-      FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(path, 1, 1)), 0);
+  Form1->Label9->Caption = FormatFreeSpace(path);
   Form1->Label7->Caption = "0";
   Form1->Label8->Caption = "0";
   Form1->Label5->Caption = "0";

@@ -5,7 +5,7 @@
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
 #include "storage/game_line.h"
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
 
 uint32_t CrcTable[256];
 

@@ -3,7 +3,8 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
 #include "storage/game_line.h"
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
+#include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -23,8 +24,7 @@ void RefreshStatusLine() {
   Form1->Button4->Caption = rtl::Copy("Games in " + GamesDir, 1, kHeaderWidth);
   Form1->Button4->Hint = GamesDir;
   Form1->Label8->Caption = games.SelCount() == 0 ? "0" : GetSelectedSizeText(false);
-  Form1->Label9->Caption =
-      FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(GamesDir, 1, 1)), 0);
+  Form1->Label9->Caption = FormatFreeSpace(GamesDir);
   if (NoticeCode != kNoticeNone) ShowNotice();
   ui::Application.Title = kApplicationTitle;
   UpdateGameHint();

@@ -13,8 +13,8 @@
 
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/text.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/window_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "tests/support/window_fixture.h"
 #include "window/drive_lists.h"
 

@@ -8,7 +8,7 @@
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/user_input.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/games_list.h"

@@ -3,7 +3,6 @@
 
 #include "platform/rtl/file_ops.h"
 #include "platform/ui/user_input.h"
-#include "storage/helpers.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/window_fixture.h"
 #include "window/main_controls_lock.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "storage/game_record.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "storage/game_record.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "tests/support/game_lines.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/record_bytes.h"
