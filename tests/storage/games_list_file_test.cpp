@@ -24,9 +24,9 @@ const char kWriteFailed[] = "It was impossible to write to disc,verify copy prot
 const char kGamesWithErrors[] = "Games with errors, you can: Rest.Space/Try Recover.";
 constexpr int kSafetyCopyAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
 
-const RecordSpec kFirst = {.Name = "First", .GameId = "SLUS_200.62", .MediaType = MediaTypeCd};
-const RecordSpec kSecond = {.Name = "Second", .GameId = "SLES_515.56", .PartCount = 2};
-const RecordSpec kThird = {.Name = "Third", .PartCount = 3};
+const RecordFields kFirst = {.Name = "First", .GameId = "SLUS_200.62", .MediaType = MediaTypeCd};
+const RecordFields kSecond = {.Name = "Second", .GameId = "SLES_515.56", .PartCount = 2};
+const RecordFields kThird = {.Name = "Third", .PartCount = 3};
 
 // The free space of T: as the status line shows it; it moves while other tests write, so only
 // the whole GiB are compared.
@@ -54,15 +54,16 @@ std::vector<string> TempFilesIn(const string& hostDir) {
 class GamesListFileTest : public WindowTest {
  protected:
   // A games directory whose games all have their parts.
-  void WriteGames(const std::vector<RecordSpec>& specs, const string& listName = "ul.cfg") {
-    for (const RecordSpec& spec : specs) WriteParts(spec, std::vector<int64_t>(spec.PartCount, 1));
-    WriteBytes(Games(listName), MakeGamesList(specs));
+  void WriteGames(const std::vector<RecordFields>& records, const string& listName = "ul.cfg") {
+    for (const RecordFields& fields : records)
+      WriteParts(fields, std::vector<int64_t>(fields.PartCount, 1));
+    WriteBytes(Games(listName), MakeGamesList(records));
   }
   // Fills the games table as a load would, without writing a safety copy.
-  void FillTable(const std::vector<RecordSpec>& specs) {
-    for (const RecordSpec& spec : specs) {
-      WriteParts(spec, std::vector<int64_t>(spec.PartCount, 1));
-      AddGameLine(RecordOf(spec));
+  void FillTable(const std::vector<RecordFields>& records) {
+    for (const RecordFields& fields : records) {
+      WriteParts(fields, std::vector<int64_t>(fields.PartCount, 1));
+      AddGameLine(RecordOf(fields));
     }
     NoticeCode = kNoticeNone;
   }
@@ -107,7 +108,7 @@ TEST_F(GamesListFileTest, LoadsRecordsInFileOrderWithTheFirstSelected) {
 
 TEST_F(GamesListFileTest, GameWithErrorsIsNoticedAfterTheLoad) {
   WriteGames({kFirst});
-  RecordSpec broken = {.Name = "Broken", .GameId = "SLUS_000.00", .PartCount = 2};
+  RecordFields broken = {.Name = "Broken", .GameId = "SLUS_000.00", .PartCount = 2};
   WriteBytes(Games("ul.cfg"), MakeGamesList({broken, kFirst}));
   EXPECT_TRUE(Load(GamesListPath));
   EXPECT_EQ(Form1->ListBox1->Count(), 2);
@@ -200,11 +201,11 @@ TEST_F(GamesListFileTest, LoadLeavesAnExistingSafetyCopyAlone) {
 }
 
 TEST_F(GamesListFileTest, RewriteStoresTheTableAndItsSafetyCopy) {
-  RecordSpec marked = {.Name = "Marked", .GameId = "SCUS_973.28", .StateByte = 1};
+  RecordFields marked = {.Name = "Marked", .GameId = "SCUS_973.28", .StateByte = 1};
   FillTable({kFirst, marked, kThird});
   WriteBytes(Games("ul.cfg"), "old");
   Rewrite(GamesListPath);
-  RecordSpec mended = marked;
+  RecordFields mended = marked;
   mended.StateByte = 0;
   string expected = MakeGamesList({kFirst, mended, kThird});
   EXPECT_EQ(ReadBytes(Games("ul.cfg")), expected);

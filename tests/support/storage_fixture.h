@@ -31,16 +31,16 @@ class TempDrive {
 };
 
 // One games-list record built by hand, independent of the program's own builder.
-struct RecordSpec {
+struct RecordFields {
   std::string Name = "";
   std::string GameId = "";  // up to 11 bytes, zero-filled
   uint8_t PartCount = 1;
   uint8_t MediaType = 0x14;
   uint8_t StateByte = 0;
 };
-std::string MakeRecordBytes(const RecordSpec& spec);
+std::string MakeRecordBytes(const RecordFields& fields);
 // Records back to back, as ul.cfg holds them.
-std::string MakeGamesList(const std::vector<RecordSpec>& specs);
+std::string MakeGamesList(const std::vector<RecordFields>& records);
 
 void WriteBytes(const std::string& hostPath, const std::string& bytes);
 // The whole file, empty when it cannot be read.

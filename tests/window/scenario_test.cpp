@@ -24,9 +24,9 @@ std::string ReadScenario(const std::string& name) {
 
 // T:\g\ with an OK game, an OK game without id and a two-part game missing its second part.
 void BuildMixedList(const TempDrive& drive) {
-  const RecordSpec good{"Good Game", "SLUS_200.62", 1, 0x14};
-  const RecordSpec noId{"No Id Game", "", 1, 0x12};
-  const RecordSpec broken{"Broken Game", "SLES_500.01", 2, 0x14};
+  const RecordFields good{"Good Game", "SLUS_200.62", 1, 0x14};
+  const RecordFields noId{"No Id Game", "", 1, 0x12};
+  const RecordFields broken{"Broken Game", "SLES_500.01", 2, 0x14};
   drive.MakeDir("g/");
   WriteBytes(drive.Host("g/ul.cfg"), MakeGamesList({good, noId, broken}));
   WriteGameParts(drive, "g/", good, {PartSize / 2});
@@ -42,8 +42,8 @@ void BuildEmptyList(const TempDrive& drive) {
 
 // The drive U:, whose root holds a list of two games.
 void BuildListAtARoot(const TempDrive& drive) {
-  const RecordSpec first{"First Game", "SLUS_210.01", 1, 0x14};
-  const RecordSpec second{"Second Game", "SLES_510.02", 2, 0x14};
+  const RecordFields first{"First Game", "SLUS_210.01", 1, 0x14};
+  const RecordFields second{"Second Game", "SLES_510.02", 2, 0x14};
   WriteGamesDir(drive, "u/", {first, second}, {{PartSize}, {PartSize, PartSize / 4}});
 }
 
