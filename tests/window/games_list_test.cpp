@@ -168,6 +168,10 @@ struct InputDuringReload {
   std::function<bool()> Input;
 };
 
+void PrintTo(const InputDuringReload& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class InputDuringReloadTest : public GamesListTest,
                               public ::testing::WithParamInterface<InputDuringReload> {};
 

@@ -50,6 +50,10 @@ struct InfoCase {
   Texts Regions;
 };
 
+void PrintTo(const InfoCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class GeneralInfoCaseTest : public GeneralInfoTest,
                             public ::testing::WithParamInterface<InfoCase> {};
 
@@ -128,6 +132,10 @@ struct DriveCase {
   const char* Dir;
   const char* Label;
 };
+
+void PrintTo(const DriveCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class DriveLabelTest : public GeneralInfoTest, public ::testing::WithParamInterface<DriveCase> {};
 
@@ -211,6 +219,10 @@ struct FixedPanelCase {
   void (TForm1::*Close)();
   ui::Panel* TForm1::*Shown;
 };
+
+void PrintTo(const FixedPanelCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class FixedPanelTest : public GeneralInfoTest,
                        public ::testing::WithParamInterface<FixedPanelCase> {};

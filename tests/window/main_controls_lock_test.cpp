@@ -131,6 +131,10 @@ struct ExitCase {
   int ExitCode;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class ProgramExitTest : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ProgramExitTest, EndsWithItsExitCode) {

@@ -52,6 +52,10 @@ struct Scenario {
   std::function<void(const TempDrive&)> Build;
 };
 
+void PrintTo(const Scenario& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(ScenarioTest, PrintsWhatIsExpected) {

@@ -72,6 +72,10 @@ struct ChoiceCase {
   int FocusAfter;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class SelectionChoiceTest : public SelectionTest,
                             public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -155,6 +159,10 @@ struct OnlyFocusedCase {
   Lines SelectedAfter;
 };
 
+void PrintTo(const OnlyFocusedCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class SelectOnlyFocusedTest : public SelectionTest,
                               public ::testing::WithParamInterface<OnlyFocusedCase> {};
 
@@ -192,6 +200,10 @@ struct BadSelectedCase {
   int Focus;
   bool BadSelected;
 };
+
+void PrintTo(const BadSelectedCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class IsBadGameSelectedTest : public SelectionTest,
                               public ::testing::WithParamInterface<BadSelectedCase> {};

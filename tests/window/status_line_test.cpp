@@ -83,6 +83,10 @@ struct HintCase {
   bool ButtonsEnabled;
 };
 
+void PrintTo(const HintCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class GameHintTest : public StatusLineTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(GameHintTest, FollowsTheFocusedGame) {
