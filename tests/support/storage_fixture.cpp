@@ -32,16 +32,21 @@ TempDrive::TempDrive(char letter) : letter_(letter) {
   root_ = pattern;
   rtl::SetDriveRoot(letter_, root_);
   // Work inside the tree, so that nothing is left pointing into it once it is gone.
+  previousHostDir_ = std::filesystem::current_path().string();
   previousDir_ = rtl::GetCurrentDir();
   rtl::SetCurrentDir(Win(""));
 }
 
 TempDrive::~TempDrive() {
   rtl::SetCurrentDir(previousDir_);
+  // Also where the old directory has no letter (a test cleared the drive table).
+  std::error_code ignored;
+  std::filesystem::current_path(previousHostDir_, ignored);
   rtl::SetDriveRoot(letter_, "");
   // Read-only entries must not keep the tree from going.
-  std::error_code ignored;
   for (auto& entry : std::filesystem::recursive_directory_iterator(root_, ignored)) {
+    // A link's target may lie outside the tree; it is left as it is.
+    if (entry.is_symlink(ignored)) continue;
     std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
   }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-// A fresh directory mapped to a drive letter for the life of the object; removed afterwards.
+// A fresh directory mapped to a drive letter for the life of the object, and the current
+// directory meanwhile; afterwards the letter is unmapped, the process is back where it was and
+// the tree is removed, read-only entries included. The one temporary tree of every suite.
 class TempDrive {
  public:
   explicit TempDrive(char letter = 'T');
@@ -28,6 +30,7 @@ class TempDrive {
   char letter_;
   std::string root_;
   std::string previousDir_;
+  std::string previousHostDir_;
 };
 
 // One games-list record built by hand, independent of the program's own builder.
