@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/rtl/text.h"
+#include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/games_list_file.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"

@@ -13,7 +13,7 @@
 
 // Bytes that differ from game to game and part to part, so a part copied from the wrong place
 // or cut short shows.
-inline std::string PartData(const RecordSpec& game, int part, size_t size) {
+inline std::string PartData(const RecordFields& game, int part, size_t size) {
   const std::string seed = game.Name + "/" + std::to_string(part) + ";";
   std::string data;
   data.reserve(size);
@@ -24,13 +24,13 @@ inline std::string PartData(const RecordSpec& game, int part, size_t size) {
   return data;
 }
 
-inline std::string PartFileName(const RecordSpec& game, int part) {
+inline std::string PartFileName(const RecordFields& game, int part) {
   BuildCrcTable();
   return BuildPartFileName(BuildPartBaseName(RecordOf(game)), part);
 }
 
 // The parts of Game in Dir (relative, ending in '/'), Sizes[k] bytes of PartData each.
-inline void WriteDataParts(const TempDrive& drive, const std::string& dir, const RecordSpec& game,
+inline void WriteDataParts(const TempDrive& drive, const std::string& dir, const RecordFields& game,
                            const std::vector<size_t>& sizes) {
   for (size_t k = 0; k < sizes.size(); ++k) {
     const int part = static_cast<int>(k);
@@ -40,7 +40,7 @@ inline void WriteDataParts(const TempDrive& drive, const std::string& dir, const
 
 // Dir with a ul.cfg of Games and their parts.
 inline void WriteDataGamesDir(const TempDrive& drive, const std::string& dir,
-                              const std::vector<RecordSpec>& games,
+                              const std::vector<RecordFields>& games,
                               const std::vector<std::vector<size_t>>& sizes) {
   drive.MakeDir(dir);
   WriteBytes(drive.Host(dir + "ul.cfg"), MakeGamesList(games));

@@ -12,7 +12,6 @@
 #include "operations/no_space_notice.h"
 #include "operations/progress_panel.h"
 #include "storage/games_list_file.h"
-#include "storage/helpers.h"
 #include "tests/operations/copy_fixture.h"
 #include "tests/storage/read_fault.h"
 #include "tests/support/window_fixture.h"
@@ -20,10 +19,10 @@
 
 namespace {
 
-const RecordSpec kBeta{"Beta", "SLES_502.02", 2, 0x14};
+const RecordFields kBeta{"Beta", "SLES_502.02", 2, 0x14};
 const std::vector<size_t> kBetaSizes = {4000, 1500};
-const RecordSpec kOldBeta{"Beta", "SLES_502.02", 1, 0x14};
-const RecordSpec kDelta{"Delta", "SLPM_650.04", 1, 0x12};
+const RecordFields kOldBeta{"Beta", "SLES_502.02", 1, 0x14};
+const RecordFields kDelta{"Delta", "SLPM_650.04", 1, 0x12};
 
 class CopyTest : public WindowTest {
  protected:
@@ -205,7 +204,7 @@ TEST_F(CopyTest, ADestinationListWithoutAWholeRecordIsStoredInWhole) {
 }
 
 TEST_F(CopyTest, ACompletedGameFillsTheCurrentBarAndTheTitle) {
-  const RecordSpec single{"Single", "SLUS_299.99", 1, 0x14};
+  const RecordFields single{"Single", "SLUS_299.99", 1, 0x14};
   WriteBytes(Games("ul.cfg"), MakeGamesList({single}));
   WriteDataParts(drive_, "games/", single, {5000});
   InHandler([] { LoadGamesListFile(GamesListPath); });

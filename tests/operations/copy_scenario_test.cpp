@@ -13,12 +13,12 @@
 
 namespace {
 
-const RecordSpec kAlpha{"Alpha", "SLUS_201.01", 1, 0x14};
-const RecordSpec kBeta{"Beta", "SLES_502.02", 2, 0x14};
-const RecordSpec kGamma{"Gamma", "SCUS_973.03", 3, 0x14};
+const RecordFields kAlpha{"Alpha", "SLUS_201.01", 1, 0x14};
+const RecordFields kBeta{"Beta", "SLES_502.02", 2, 0x14};
+const RecordFields kGamma{"Gamma", "SCUS_973.03", 3, 0x14};
 // Listed at the destination before the copy, with a part of other bytes.
-const RecordSpec kOldBeta{"Beta", "SLES_502.02", 1, 0x14};
-const RecordSpec kDelta{"Delta", "SLPM_650.04", 1, 0x12};
+const RecordFields kOldBeta{"Beta", "SLES_502.02", 1, 0x14};
+const RecordFields kDelta{"Delta", "SLPM_650.04", 1, 0x12};
 
 const std::vector<std::vector<size_t>> kSizes = {{3000}, {4000, 1500}, {2000, 2500, 700}};
 
@@ -29,7 +29,7 @@ std::string ReadScenario(const std::string& name) {
   return text.str();
 }
 
-void ExpectPartsCopied(const TempDrive& drive, const RecordSpec& game,
+void ExpectPartsCopied(const TempDrive& drive, const RecordFields& game,
                        const std::vector<size_t>& sizes, const std::string& to) {
   for (size_t k = 0; k < sizes.size(); ++k) {
     const int part = static_cast<int>(k);
@@ -38,7 +38,7 @@ void ExpectPartsCopied(const TempDrive& drive, const RecordSpec& game,
   }
 }
 
-bool HasPart(const TempDrive& drive, const std::string& dir, const RecordSpec& game, int part) {
+bool HasPart(const TempDrive& drive, const std::string& dir, const RecordFields& game, int part) {
   return HostFileExists(drive.Host(dir + PartFileName(game, part)));
 }
 
