@@ -1,5 +1,6 @@
-// What a script cannot see of delete and sort, on the window itself: the notice left when
-// several games fail in one delete, and the games list back in unsorted mode after a sort.
+// What a script cannot see of delete, sort and rename, on the window itself: the notice left
+// when several games fail in one delete, the games list back in unsorted mode after a sort, and
+// the rename's own refusal of a BAD game, whose button is disabled for the user.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +65,18 @@ TEST_F(OperationsWindowTest, ASortLeavesTheListUnsortedForLinesAddedLater) {
   InHandler([] { Form1->Button12Click(); });
   ASSERT_EQ(Form1->ListBox1->Count(), 3);
   EXPECT_EQ(Form1->ListBox1->Item(0).substr(0, 10), "Third Game");
+}
+
+TEST_F(OperationsWindowTest, RenameRefusesABadGameWithoutOpening) {
+  RecordSpec changed = kSecond;
+  changed.StateByte = 1;
+  Load({kFirst, changed});
+  Form1->ListBox1->ClearSelection();
+  Form1->ListBox1->SetSelected(1, true);
+  InHandler([] { Form1->Button35Click(); });
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{
+                               "Impossible to process games with errors, try to recover them."});
+  EXPECT_FALSE(Form1->Panel32->Visible);
 }
 
 }  // namespace
