@@ -71,7 +71,8 @@ TEST_P(ScenarioTest, PrintsWhatIsExpected) {
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioTest,
                          ::testing::Values(Scenario{"open_games_list", BuildMixedList},
                                            Scenario{"empty_games_list", BuildEmptyList},
-                                           Scenario{"drive_lists", BuildListAtARoot}),
+                                           Scenario{"drive_lists", BuildListAtARoot},
+                                           Scenario{"sort_rename_delete", BuildMixedList}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
