@@ -5,7 +5,8 @@
 
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
-#include "storage/helpers.h"
+#include "storage/game_line.h"
+#include "storage/plain_text.h"
 #include "window/notices.h"
 
 uint32_t CrcTable[256];
@@ -14,10 +15,6 @@ namespace {
 
 constexpr uint32_t kCrcPolynomial = 0x04C11DB7;
 constexpr uint32_t kTopBit = 0x80000000;
-// The LastPartName starts after the 62 columns of a GameLine.
-constexpr int kLastPartColumn = 63;
-// ".0" and the part digit.
-constexpr int kPartSuffixLength = 3;
 
 }  // namespace
 
@@ -60,10 +57,7 @@ std::string BuildPartFileName(const std::string& base, int k) {
 }
 
 std::string GetGameLinePartName(int flag, const std::string& line) {
-  std::string last = rtl::Copy(line, kLastPartColumn, rtl::Length(line));
-  if (flag == kLastPartName) return last;
-  if (rtl::Length(last) <= kPartSuffixLength) return "";
-  return rtl::Copy(last, 1, rtl::Length(last) - kPartSuffixLength);
+  return flag == kLastPartName ? GetGameLineLastPartName(line) : GetGameLinePartBaseName(line);
 }
 
 bool RenameGameParts(const std::string& newHash, const std::string& dir, std::string& partName,

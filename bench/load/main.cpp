@@ -19,7 +19,7 @@
 #include "platform/ui/headless/headless_backend.h"
 #include "storage/game_record.h"
 #include "storage/games_list_file.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "storage/name_hash.h"
 #include "window/games_list.h"
 #include "window/main_window.h"

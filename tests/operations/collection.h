@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/plain_text.h"
+#include "storage/sizes.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"
@@ -19,9 +20,9 @@
 class CollectionTest : public ::testing::Test {
  protected:
   // The list of Games in T:\g\, each game's parts whole (a part and a quarter for two parts).
-  void Build(const std::vector<RecordSpec>& games) {
+  void Build(const std::vector<RecordFields>& games) {
     std::vector<std::vector<int64_t>> sizes;
-    for (const RecordSpec& game : games) sizes.push_back(PartSizes(game.PartCount));
+    for (const RecordFields& game : games) sizes.push_back(PartSizes(game.PartCount));
     WriteGamesDir(drive_, "g/", games, sizes);
   }
 
@@ -55,7 +56,7 @@ class CollectionTest : public ::testing::Test {
   }
 
   // The names the loader builds for Game's parts: the hash of the trimmed name, the id, ".0n".
-  static std::vector<std::string> PartsOf(const RecordSpec& game) {
+  static std::vector<std::string> PartsOf(const RecordFields& game) {
     BuildCrcTable();
     std::vector<std::string> names;
     for (int k = 0; k < game.PartCount; ++k) {
@@ -65,9 +66,9 @@ class CollectionTest : public ::testing::Test {
     return names;
   }
 
-  static std::vector<std::string> PartsOf(const std::vector<RecordSpec>& games) {
+  static std::vector<std::string> PartsOf(const std::vector<RecordFields>& games) {
     std::vector<std::string> names;
-    for (const RecordSpec& game : games) {
+    for (const RecordFields& game : games) {
       for (const std::string& name : PartsOf(game)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());

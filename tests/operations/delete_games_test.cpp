@@ -8,10 +8,10 @@
 
 namespace {
 
-const RecordSpec kFirst{"First Game", "SLUS_210.01", 1, 0x14};
-const RecordSpec kSecond{"Second Game", "SLES_510.02", 2, 0x14};
-const RecordSpec kSecondLowerId{"Second Game", "sles_510.02", 2, 0x14};
-const RecordSpec kThird{"Third Game", "SCES_520.03", 1, 0x12};
+const RecordFields kFirst{"First Game", "SLUS_210.01", 1, 0x14};
+const RecordFields kSecond{"Second Game", "SLES_510.02", 2, 0x14};
+const RecordFields kSecondLowerId{"Second Game", "sles_510.02", 2, 0x14};
+const RecordFields kThird{"Third Game", "SCES_520.03", 1, 0x12};
 const std::string kNoNotice = "Panel18.Caption=";
 
 class DeleteGamesTest : public CollectionTest {};
@@ -106,7 +106,7 @@ TEST_F(DeleteGamesTest, TheLastGameDeletesTheListKeepsTheSafetyCopyAndCloses) {
 }
 
 TEST_F(DeleteGamesTest, ABadGameLeavesItsFilesForRestoreSpace) {
-  const RecordSpec broken{"Broken Game", "SLES_500.01", 2, 0x14};
+  const RecordFields broken{"Broken Game", "SLES_500.01", 2, 0x14};
   drive_.MakeDir("g/");
   WriteBytes(drive_.Host("g/ul.cfg"), MakeGamesList({kFirst, broken}));
   WriteGameParts(drive_, "g/", kFirst, {PartSize});
@@ -118,16 +118,16 @@ TEST_F(DeleteGamesTest, ABadGameLeavesItsFilesForRestoreSpace) {
           "items ListBox1\n");
   EXPECT_TRUE(Printed(out, "ListBox1.Count=1")) << out;
   EXPECT_EQ(ListFile(), MakeGamesList({kFirst}));
-  EXPECT_EQ(PartFiles(), PartsOf({kFirst, RecordSpec{"Broken Game", "SLES_500.01", 1, 0x14}}));
+  EXPECT_EQ(PartFiles(), PartsOf({kFirst, RecordFields{"Broken Game", "SLES_500.01", 1, 0x14}}));
 }
 
 // A game listed twice names the same part files from both lines.
 struct TwinCase {
   const char* Name;
-  RecordSpec Twin;  // listed third, sharing the parts of the first line
+  RecordFields Twin;  // listed third, sharing the parts of the first line
   const char* Selection;
-  std::vector<RecordSpec> Left;
-  std::vector<RecordSpec> PartsLeft;  // the games whose part files stay
+  std::vector<RecordFields> Left;
+  std::vector<RecordFields> PartsLeft;  // the games whose part files stay
 };
 
 void PrintTo(const TwinCase& c, std::ostream* os) {

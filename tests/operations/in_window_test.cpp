@@ -6,26 +6,26 @@
 #include <filesystem>
 
 #include "storage/games_list_file.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "tests/support/window_fixture.h"
 #include "window/main_controls_lock.h"
 
 namespace {
 
-const RecordSpec kFirst{"First Game", "SLUS_210.01", 1, 0x14};
-const RecordSpec kSecond{"Second Game", "SLES_510.02", 1, 0x14};
-const RecordSpec kThird{"Third Game", "SCES_520.03", 1, 0x14};
+const RecordFields kFirst{"First Game", "SLUS_210.01", 1, 0x14};
+const RecordFields kSecond{"Second Game", "SLES_510.02", 1, 0x14};
+const RecordFields kThird{"Third Game", "SCES_520.03", 1, 0x14};
 
 class OperationsWindowTest : public WindowTest {
  protected:
-  void Load(const std::vector<RecordSpec>& games) {
+  void Load(const std::vector<RecordFields>& games) {
     WriteBytes(Games("ul.cfg"), MakeGamesList(games));
-    for (const RecordSpec& game : games) WriteParts(game, {PartSize});
+    for (const RecordFields& game : games) WriteParts(game, {PartSize});
     ASSERT_TRUE(LoadGamesListFile(GamesListPath));
     UnlockMainControls();
   }
 
-  std::string PartOf(const RecordSpec& game) const {
+  std::string PartOf(const RecordFields& game) const {
     return Games(BuildPartFileName(BuildPartBaseName(RecordOf(game)), 0));
   }
 };
@@ -68,7 +68,7 @@ TEST_F(OperationsWindowTest, ASortLeavesTheListUnsortedForLinesAddedLater) {
 }
 
 TEST_F(OperationsWindowTest, RenameRefusesABadGameWithoutOpening) {
-  RecordSpec changed = kSecond;
+  RecordFields changed = kSecond;
   changed.StateByte = 1;
   Load({kFirst, changed});
   Form1->ListBox1->ClearSelection();

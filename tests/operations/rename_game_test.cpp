@@ -8,10 +8,10 @@
 
 namespace {
 
-const RecordSpec kOld{"Old Name", "SLUS_210.01", 2, 0x14};
-const RecordSpec kOther{"Other Game", "SLES_510.02", 1, 0x12};
+const RecordFields kOld{"Old Name", "SLUS_210.01", 2, 0x14};
+const RecordFields kOther{"Other Game", "SLES_510.02", 1, 0x12};
 // What ul-old.cfg holds before the run: only a rewrite replaces it.
-const RecordSpec kEarlier{"Earlier Game", "SCES_520.03", 1, 0x14};
+const RecordFields kEarlier{"Earlier Game", "SCES_520.03", 1, 0x14};
 
 const std::string kNameInUse = "There is a game with the same name, please choose another.";
 const std::string kWriteFailed = "It was impossible to write to disc,verify copy protection.";
@@ -22,7 +22,7 @@ struct RenameCase {
   std::string NewName;   // the name the game ends with
   std::string Notice;    // the last notice shown, empty for none
   bool Written = false;  // ul.cfg and ul-old.cfg rewritten
-  RecordSpec Game = kOld;
+  RecordFields Game = kOld;
   bool StrayPart = false;     // part 01 of the new name is on the disk already
   bool ReadOnlyList = false;  // ul.cfg cannot be rewritten
   std::string Selection = "0";
@@ -53,8 +53,8 @@ TEST_P(RenameGameTest, LeavesTheGameWholeUnderOneName) {
   Build({c.Game, kOther});
   const std::string list = ListFile();
   WriteBytes(drive_.Host("g/ul-old.cfg"), MakeGamesList({kEarlier}));
-  const RecordSpec renamed{c.NewName, c.Game.GameId, c.Game.PartCount, c.Game.MediaType,
-                           c.Written ? uint8_t{0} : c.Game.StateByte};
+  const RecordFields renamed{c.NewName, c.Game.GameId, c.Game.PartCount, c.Game.MediaType,
+                             c.Written ? uint8_t{0} : c.Game.StateByte};
   const std::string stray = "ul." + HashGameName(TrimSpaces(c.Typed)) + "." + c.Game.GameId + ".01";
   if (c.StrayPart) WriteBytes(drive_.Host("g/" + stray), "stray");
   if (c.ReadOnlyList) {

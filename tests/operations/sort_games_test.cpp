@@ -8,10 +8,10 @@
 
 namespace {
 
-const RecordSpec kDelta{"delta", "SLUS_210.04", 1, 0x14};
-const RecordSpec kAlpha{"Alpha", "SLUS_210.01", 2, 0x14};
-const RecordSpec kCharlie{"charlie", "SLES_510.03", 1, 0x12};
-const RecordSpec kBravo{"Bravo", "SCES_520.02", 1, 0x14};
+const RecordFields kDelta{"delta", "SLUS_210.04", 1, 0x14};
+const RecordFields kAlpha{"Alpha", "SLUS_210.01", 2, 0x14};
+const RecordFields kCharlie{"charlie", "SLES_510.03", 1, 0x12};
+const RecordFields kBravo{"Bravo", "SCES_520.02", 1, 0x14};
 
 const std::string kSortScript =
     "select ListBox1 2 3\n"
@@ -53,7 +53,7 @@ TEST_F(SortGamesTest, OrdersTheTableAndBothListsAndSelectsTheFirstLine) {
 }
 
 TEST_F(SortGamesTest, AListThatCannotBeWrittenKeepsItsOrderWhileTheTableShowsTheSort) {
-  const std::vector<RecordSpec> games = {kDelta, kAlpha, kCharlie, kBravo};
+  const std::vector<RecordFields> games = {kDelta, kAlpha, kCharlie, kBravo};
   Build(games);
   ASSERT_EQ(::chmod(drive_.Host("g/ul.cfg").c_str(), 0444), 0);
   const std::string out = Run(kSortScript);
