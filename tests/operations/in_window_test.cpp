@@ -1,6 +1,7 @@
-// What a script cannot see of delete, sort and rename, on the window itself: the notice left
-// when several games fail in one delete, the games list back in unsorted mode after a sort, and
-// the rename's own refusal of a BAD game, whose button is disabled for the user.
+// What a script cannot see of delete, sort and rename, on the window itself: the notices of a
+// delete whose failures a closing status line would not show, the games list back in unsorted
+// mode after a sort, and the rename's own refusal of a BAD game, whose button is disabled for
+// the user.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +56,20 @@ TEST_F(OperationsWindowTest, TheDeleteStepRunsAloneOnWhateverIsSelected) {
   EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kFirst}));
   EXPECT_TRUE(Form1->Button9->Enabled);
   EXPECT_EQ(Form1->Label5->Caption, "1");
+}
+
+TEST_F(OperationsWindowTest, AListThatCannotBeDeletedIsReportedOnceTheListIsClosed) {
+  Load({kFirst});
+  // What a drive that refuses the delete does; a directory is never deleted as a file.
+  std::filesystem::create_directory(Games("stuck"));
+  GamesListPath = GamesDir + "stuck";
+  InHandler([] { Form1->Button9Click(); });
+  InHandler([] { Form1->Button23Click(); });
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"The files could not be deleted, verify copy protection."});
+  EXPECT_TRUE(GamesDir.empty());
+  EXPECT_EQ(Form1->ListBox1->Count(), 0);
+  EXPECT_TRUE(Form1->File1->Enabled);
 }
 
 TEST_F(OperationsWindowTest, ASortLeavesTheListUnsortedForLinesAddedLater) {
