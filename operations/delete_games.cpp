@@ -7,7 +7,6 @@
 #include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/games_list_file.h"
-#include "storage/name_hash.h"
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
@@ -18,10 +17,6 @@
 namespace {
 
 const std::string kAllGamesSelected = "All games selected";
-
-bool IsBadLine(const std::string& line) {
-  return rtl::CharAt(line, kStatusColumn) == kStatusBadLetter;
-}
 
 // How much a notice of one game's delete tells the user: a part left on the disk most, then a
 // part that was missing, then an empty one.
@@ -52,7 +47,7 @@ std::vector<std::string> KeptPartBases() {
   std::vector<std::string> bases;
   for (int i = 0; i < games.Count(); ++i) {
     if (games.Selected(i)) continue;
-    std::string base = GetGameLinePartName(kPartBaseName, games.Item(i));
+    std::string base = GetGameLinePartBaseName(games.Item(i));
     if (!base.empty()) bases.push_back(base);
   }
   return bases;
@@ -76,7 +71,7 @@ void TForm1::Button9Click() {
   FocusFirstSelectedGame();
   Panel12->Caption = ListBox1->SelCount() >= 2
                          ? kAllGamesSelected
-                         : rtl::Copy(ListBox1->Item(ListBox1->ItemIndex()), 1, kRecordNameSize);
+                         : GetGameLineNameColumn(ListBox1->Item(ListBox1->ItemIndex()));
 }
 
 void DeleteSelectedGameParts() {
@@ -88,8 +83,8 @@ void DeleteSelectedGameParts() {
   for (int i = 0; i < count; ++i) {
     const std::string& line = games.Item(i);
     // A BAD game's files are left for Restore space, which counts them as lost space.
-    if (!games.Selected(i) || IsBadLine(line)) continue;
-    std::string base = GetGameLinePartName(kPartBaseName, line);
+    if (!games.Selected(i) || IsBadGameLine(line)) continue;
+    std::string base = GetGameLinePartBaseName(line);
     // Parts still named by a line that stays, or already gone with a selected twin, are not
     // this game's alone to delete.
     if (IsListed(kept, base) || IsListed(deleted, base)) continue;

@@ -15,17 +15,11 @@
 
 namespace {
 
-constexpr int kLastPartColumn = 63;
-
-std::string NameOf(const std::string& line) {
-  return TrimSpaces(rtl::Copy(line, 1, kRecordNameSize));
-}
-
 // The line with another name and last part name; the columns between them stay.
 std::string RenamedLine(const std::string& line, const std::string& name,
                         const std::string& lastPart) {
-  return rtl::Copy(name + PadSpaces, 1, kRecordNameSize) +
-         rtl::Copy(line, kRecordNameSize + 1, kLastPartColumn - kRecordNameSize - 1) + lastPart;
+  return rtl::Copy(name + PadSpaces, 1, kNameWidth) +
+         rtl::Copy(line, kStatusFieldColumn, kLastPartColumn - kStatusFieldColumn) + lastPart;
 }
 
 // The selected line, or the focused one when none is selected.
@@ -42,7 +36,7 @@ int GameToRename() {
 void TForm1::Button35Click() {
   ui::ListBox& games = *ListBox1;
   if (games.SelCount() >= 2) return;
-  if (rtl::CharAt(games.Item(GameToRename()), kStatusColumn) == kStatusBadLetter) {
+  if (IsBadGameLine(games.Item(GameToRename()))) {
     NoticeCode = NoticeBadGamesRefused;
     ShowNotice();
     return;
@@ -50,7 +44,7 @@ void TForm1::Button35Click() {
   FocusFirstSelectedGame();
   LockMainControls();
   Panel32->Visible = true;
-  const std::string name = NameOf(games.Item(games.ItemIndex()));
+  const std::string name = GetGameLineName(games.Item(games.ItemIndex()));
   Label81->Caption = name;
   Edit2->SetText(name);
   Edit2->SetFocus();
@@ -69,7 +63,7 @@ void RenameSelectedGame() {
   const int focused = games.ItemIndex();
   const std::string oldLine = games.Item(focused);
   const uint8_t count = GetGameLinePartCount(oldLine);
-  std::string lastPart = GetGameLinePartName(kLastPartName, oldLine);
+  std::string lastPart = GetGameLineLastPartName(oldLine);
   if (!RenameGameParts(HashGameName(newName), GamesDir, lastPart, count)) {
     ShowNotice();
     return;
@@ -79,7 +73,7 @@ void RenameSelectedGame() {
   // notice 4 has been shown.
   if (!WriteGamesListFile(GamesDir + "ul.cfg")) {
     std::string back = lastPart;
-    if (RenameGameParts(HashGameName(NameOf(oldLine)), GamesDir, back, count)) {
+    if (RenameGameParts(HashGameName(GetGameLineName(oldLine)), GamesDir, back, count)) {
       games.SetItem(focused, oldLine);
     }
     // Otherwise the line keeps the names the parts have, and the refresh shows why.
@@ -92,7 +86,7 @@ bool IsNameUsedByOtherGame(const std::string& name) {
   const std::string wanted = TrimSpaces(name);
   const ui::ListBox& games = *Form1->ListBox1;
   for (int i = 0; i < games.Count(); ++i) {
-    if (i != games.ItemIndex() && NameOf(games.Item(i)) == wanted) return true;
+    if (i != games.ItemIndex() && GetGameLineName(games.Item(i)) == wanted) return true;
   }
   return false;
 }

@@ -44,8 +44,11 @@ constexpr ui::Look kCentredText = {
 constexpr ui::Look kHelpText = {.FontSize = kHelpPoints, .FixedFont = true};
 constexpr ui::Look kAboutName = {.FontColor = kWhite, .Bold = true, .FontSize = 12};
 // A game's name column as the games list shows it, padding spaces included.
-constexpr ui::Look kGameName = {
-    .FontColor = kWhite, .Alignment = ui::Align::Center, .Border = true, .FixedFont = true};
+constexpr ui::Look kGameName = {.Color = kNavy,
+                                .FontColor = kWhite,
+                                .Alignment = ui::Align::Center,
+                                .Border = true,
+                                .FixedFont = true};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
-// What a script cannot see of delete and sort, on the window itself: the notice left when
-// several games fail in one delete, and the games list back in unsorted mode after a sort.
+// What a script cannot see of delete, sort and rename, on the window itself: the notices of a
+// delete whose failures a closing status line would not show, the games list back in unsorted
+// mode after a sort, and the rename's own refusal of a BAD game, whose button is disabled for
+// the user.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +58,20 @@ TEST_F(OperationsWindowTest, TheDeleteStepRunsAloneOnWhateverIsSelected) {
   EXPECT_EQ(Form1->Label5->Caption, "1");
 }
 
+TEST_F(OperationsWindowTest, AListThatCannotBeDeletedIsReportedOnceTheListIsClosed) {
+  Load({kFirst});
+  // What a drive that refuses the delete does; a directory is never deleted as a file.
+  std::filesystem::create_directory(Games("stuck"));
+  GamesListPath = GamesDir + "stuck";
+  InHandler([] { Form1->Button9Click(); });
+  InHandler([] { Form1->Button23Click(); });
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"The files could not be deleted, verify copy protection."});
+  EXPECT_TRUE(GamesDir.empty());
+  EXPECT_EQ(Form1->ListBox1->Count(), 0);
+  EXPECT_TRUE(Form1->File1->Enabled);
+}
+
 TEST_F(OperationsWindowTest, ASortLeavesTheListUnsortedForLinesAddedLater) {
   Load({kThird, kFirst});
   InHandler([] { Form1->Button7Click(); });
@@ -64,6 +80,18 @@ TEST_F(OperationsWindowTest, ASortLeavesTheListUnsortedForLinesAddedLater) {
   InHandler([] { Form1->Button12Click(); });
   ASSERT_EQ(Form1->ListBox1->Count(), 3);
   EXPECT_EQ(Form1->ListBox1->Item(0).substr(0, 10), "Third Game");
+}
+
+TEST_F(OperationsWindowTest, RenameRefusesABadGameWithoutOpening) {
+  RecordFields changed = kSecond;
+  changed.StateByte = 1;
+  Load({kFirst, changed});
+  Form1->ListBox1->ClearSelection();
+  Form1->ListBox1->SetSelected(1, true);
+  InHandler([] { Form1->Button35Click(); });
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{
+                               "Impossible to process games with errors, try to recover them."});
+  EXPECT_FALSE(Form1->Panel32->Visible);
 }
 
 }  // namespace
