@@ -201,6 +201,8 @@ int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst
   do {
     got = rtl::BlockRead(in, TransferBuffer, kTransferBlockSize);
     put = rtl::BlockWrite(out, TransferBuffer, got);
+    // The device writes this block while the next one is read.
+    rtl::StartFlushFile(out);
     ui::Application.ProcessMessages();
     copied += put;
     written += put;

@@ -1,5 +1,6 @@
 #include "platform/rtl/untyped_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,11 @@ int64_t FileSize(File& file) {
 void FlushFile(File& file) {
   if (!CheckOpen(file)) return;
   if (fsync(file.Handle) != 0) SetIoError(IoCodeFromErrno(errno));
+}
+
+void StartFlushFile(File& file) {
+  if (!IsOpen(file)) return;
+  sync_file_range(file.Handle, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void CloseFile(File& file) {

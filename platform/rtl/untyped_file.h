@@ -35,6 +35,10 @@ void Seek(File& file, int64_t position);
 int64_t FileSize(File& file);
 // Makes what was written reach the medium before returning.
 void FlushFile(File& file);
+// Starts writing what was written so far to the medium and returns at once, so that the device
+// works while the caller goes on and a FlushFile later has little left to wait for. Errors are
+// left to that FlushFile.
+void StartFlushFile(File& file);
 // Closing a file that is not open leaves 103 pending.
 void CloseFile(File& file);
 
