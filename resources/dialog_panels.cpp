@@ -218,28 +218,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Label, .Name = "Label92", .Parent = "Panel24", .Left = 224, .Top = 222,
        .Width = 80, .Height = kLabelHeight, .Style = kValue},
 
-      // NoSpacePanel.
-      {.Kind = Kind::Panel, .Name = "Panel36", .Left = 91, .Top = 106, .Width = 319, .Height = 73,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label95", .Parent = "Panel36", .Left = 8, .Top = 12,
-       .Width = 303, .Height = kTitleHeight,
-       .Caption = "There is not enough space in selected drive.", .Style = kCentredText},
-
-      // OverwritePrompt.
-      {.Kind = Kind::Panel, .Name = "Panel37", .Left = 84, .Top = 94, .Width = 335, .Height = 83,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label109", .Parent = "Panel37", .Left = 8, .Top = 6,
-       .Width = 319, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
-
-      // NoticePanel: the message is its own caption, empty until a notice shows.
-      {.Kind = Kind::Panel, .Name = "Panel18", .Left = 71, .Top = 98, .Width = 357, .Height = 89,
-       .Visible = false, .Style = kNotice},
-      {.Kind = Kind::Label, .Name = "Label110", .Parent = "Panel18", .Left = 8, .Top = 6,
-       .Width = 341, .Height = kTitleHeight, .Caption = "NOTICE", .Style = kTitle},
-      {.Kind = Kind::Button, .Name = "Button27", .Parent = "Panel18", .Left = 141, .Top = 64,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
-       .OnClick = "Button27Click"},
-
       // TestedGamesPanel.
       {.Kind = Kind::Panel, .Name = "Panel16", .Left = 14, .Top = 19, .Width = 472, .Height = 271,
        .Visible = false, .Style = kDialog},
@@ -247,12 +225,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Width = 456, .Height = kStripHeight,
        .Caption = "Some games tested. Write HERE your results and create your own list.",
        .Style = kStrip},
-
-      // TestedEntryDialog.
-      {.Kind = Kind::Panel, .Name = "Panel38", .Left = 101, .Top = 81, .Width = 300, .Height = 130,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Panel, .Name = "Panel39", .Parent = "Panel38", .Left = 75, .Top = kStripTop,
-       .Width = 150, .Height = kStripHeight, .Caption = "Add games to list", .Style = kStrip},
 
       // OpenListDialog.
       {.Kind = Kind::Panel, .Name = "Panel5", .Left = 91, .Top = 50, .Width = 321, .Height = 217,
@@ -283,12 +255,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Button, .Name = "Button20", .Parent = "Panel5", .Left = 163, .Top = 186,
        .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
        .OnClick = "Button20Click"},
-
-      // TestedDeletePrompt: its own caption shows the entry to delete.
-      {.Kind = Kind::Panel, .Name = "Panel19", .Left = 81, .Top = 95, .Width = 337, .Height = 97,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label111", .Parent = "Panel19", .Left = 8, .Top = 6,
-       .Width = 321, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
 
       // HistoryPanel, with the empty-history note above its list.
       {.Kind = Kind::Panel, .Name = "Panel10", .Left = 18, .Top = 20, .Width = 464, .Height = 255,
@@ -389,21 +355,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
        .OnClick = "Button34Click"},
 
-      // LoadOfferPrompt.
-      {.Kind = Kind::Panel, .Name = "Panel47", .Left = 102, .Top = 106, .Width = 297, .Height = 73,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label125", .Parent = "Panel47", .Left = 8, .Top = 6,
-       .Width = 281, .Height = kLabelHeight, .Caption = "Recommendation:", .Style = kBoldText},
-      {.Kind = Kind::Label, .Name = "Label124", .Parent = "Panel47", .Left = 8, .Top = 26,
-       .Width = 281, .Height = kTitleHeight,
-       .Caption = "Do you wish to load file ul.cfg to memory ?", .Style = kCentredText},
-      {.Kind = Kind::Button, .Name = "Button62", .Parent = "Panel47", .Left = 60, .Top = 48,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Load",
-       .OnClick = "Button62Click"},
-      {.Kind = Kind::Button, .Name = "Button63", .Parent = "Panel47", .Left = 162, .Top = 48,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Ignore",
-       .OnClick = "Button63Click"},
-
       // GeneralInfoPanel: MEMORY on the left, DISC on the right.
       {.Kind = Kind::Panel, .Name = "Panel48", .Left = 90, .Top = 51, .Width = 322, .Height = 188,
        .Visible = false, .Style = kDialog},
@@ -450,6 +401,57 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Button, .Name = "Button64", .Parent = "Panel48", .Left = 123, .Top = 158,
        .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
        .OnClick = "Button64Click"},
+
+      // The notice and the prompts that wait for an answer come last, so that they lie above
+      // every dialog they may show over; the notice lies above them all.
+      // TestedEntryDialog.
+      {.Kind = Kind::Panel, .Name = "Panel38", .Left = 101, .Top = 81, .Width = 300, .Height = 130,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Panel, .Name = "Panel39", .Parent = "Panel38", .Left = 75, .Top = kStripTop,
+       .Width = 150, .Height = kStripHeight, .Caption = "Add games to list", .Style = kStrip},
+
+      // TestedDeletePrompt: its own caption shows the entry to delete.
+      {.Kind = Kind::Panel, .Name = "Panel19", .Left = 81, .Top = 95, .Width = 337, .Height = 97,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label111", .Parent = "Panel19", .Left = 8, .Top = 6,
+       .Width = 321, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
+
+      // NoSpacePanel.
+      {.Kind = Kind::Panel, .Name = "Panel36", .Left = 91, .Top = 106, .Width = 319, .Height = 73,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label95", .Parent = "Panel36", .Left = 8, .Top = 12,
+       .Width = 303, .Height = kTitleHeight,
+       .Caption = "There is not enough space in selected drive.", .Style = kCentredText},
+
+      // OverwritePrompt.
+      {.Kind = Kind::Panel, .Name = "Panel37", .Left = 84, .Top = 94, .Width = 335, .Height = 83,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label109", .Parent = "Panel37", .Left = 8, .Top = 6,
+       .Width = 319, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
+
+      // LoadOfferPrompt.
+      {.Kind = Kind::Panel, .Name = "Panel47", .Left = 102, .Top = 106, .Width = 297, .Height = 73,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label125", .Parent = "Panel47", .Left = 8, .Top = 6,
+       .Width = 281, .Height = kLabelHeight, .Caption = "Recommendation:", .Style = kBoldText},
+      {.Kind = Kind::Label, .Name = "Label124", .Parent = "Panel47", .Left = 8, .Top = 26,
+       .Width = 281, .Height = kTitleHeight,
+       .Caption = "Do you wish to load file ul.cfg to memory ?", .Style = kCentredText},
+      {.Kind = Kind::Button, .Name = "Button62", .Parent = "Panel47", .Left = 60, .Top = 48,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Load",
+       .OnClick = "Button62Click"},
+      {.Kind = Kind::Button, .Name = "Button63", .Parent = "Panel47", .Left = 162, .Top = 48,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Ignore",
+       .OnClick = "Button63Click"},
+
+      // NoticePanel: the message is its own caption, empty until a notice shows.
+      {.Kind = Kind::Panel, .Name = "Panel18", .Left = 71, .Top = 98, .Width = 357, .Height = 89,
+       .Visible = false, .Style = kNotice},
+      {.Kind = Kind::Label, .Name = "Label110", .Parent = "Panel18", .Left = 8, .Top = 6,
+       .Width = 341, .Height = kTitleHeight, .Caption = "NOTICE", .Style = kTitle},
+      {.Kind = Kind::Button, .Name = "Button27", .Parent = "Panel18", .Left = 141, .Top = 64,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
+       .OnClick = "Button27Click"},
   };
   // clang-format on
 }
