@@ -1,7 +1,7 @@
 #include "operations/first_part_name.h"
 
 #include "platform/rtl/text.h"
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
+#include "storage/files.h"
 #include "storage/game_record.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include "platform/rtl/find_files.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
+#include "storage/files.h"
 #include "storage/game_line.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/plain_text.h"
+#include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
@@ -18,8 +20,6 @@ namespace {
 
 // Hidden stray files are found; system files and directories are left out.
 constexpr int kScanAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
-// A part name is its base followed by ".0" and the part digit.
-constexpr int kPartSuffixLength = 3;
 constexpr int kHundredths = 100;
 
 // Counters of the last scan, read by the analysis after it.
@@ -30,18 +30,14 @@ int64_t StrayBytes = 0;
 // Set by a restoring scan when a file it meant to delete is still there.
 bool FilesLeft = false;
 
-bool IsBadLine(const std::string& line) {
-  return rtl::CharAt(line, kStatusColumn) == kStatusBadLetter;
-}
-
 // True when an OK line of the games table names its parts with Base (letter case ignored).
 bool IsOkGamePartBase(const std::string& base) {
   const std::string wanted = UpperCaseAscii(base);
   const ui::ListBox& games = *Form1->ListBox1;
   for (int i = 0; i < games.Count(); ++i) {
     const std::string& line = games.Item(i);
-    if (IsBadLine(line)) continue;
-    const std::string lineBase = GetGameLinePartName(kPartBaseName, line);
+    if (IsBadGameLine(line)) continue;
+    const std::string lineBase = GetGameLinePartBaseName(line);
     if (!lineBase.empty() && UpperCaseAscii(lineBase) == wanted) return true;
   }
   return false;
@@ -60,8 +56,8 @@ void DeleteBadGamesFirstParts() {
   const int count = games.Count();
   for (int i = 0; i < count; ++i) {
     const std::string line = games.Item(i);
-    if (!IsBadLine(line)) continue;
-    std::string base = GetGameLinePartName(kPartBaseName, line);
+    if (!IsBadGameLine(line)) continue;
+    std::string base = GetGameLinePartBaseName(line);
     if (base.empty() || IsOkGamePartBase(base)) continue;
     std::string partsMap;
     CheckGameParts(kDeleteParts, partsMap, base, GamesDir, GetGameLinePartCount(line));

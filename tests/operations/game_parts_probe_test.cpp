@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "storage/game_record.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "tests/support/storage_fixture.h"
 
 namespace {

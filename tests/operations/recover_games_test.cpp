@@ -10,14 +10,14 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/drives.h"
 #include "platform/rtl/fault_seam.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/undeletable_dir.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
 
-const RecordSpec kLost{"Lost Game", "SLES_523.41", 2, 0x14};
+const RecordFields kLost{"Lost Game", "SLES_523.41", 2, 0x14};
 
 class RecoverGamesTest : public WindowTest {
  protected:

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "storage/games_list_file.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/undeletable_dir.h"
 #include "tests/support/window_fixture.h"
@@ -40,8 +40,8 @@ TEST_P(LostSpaceSizeTest, RoundsToTheNearestHundredth) {
 INSTANTIATE_TEST_SUITE_P(Sizes, LostSpaceSizeTest, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-const RecordSpec kKept{"Kept Game", "SLUS_200.62", 1, 0x14};
-const RecordSpec kAdded{"Added Game", "SLES_500.01", 1, 0x14};
+const RecordFields kKept{"Kept Game", "SLUS_200.62", 1, 0x14};
+const RecordFields kAdded{"Added Game", "SLES_500.01", 1, 0x14};
 
 class RestoreSpaceTest : public WindowTest {
  protected:
@@ -55,7 +55,7 @@ class RestoreSpaceTest : public WindowTest {
     ASSERT_EQ(Form1->ListBox1->Count(), 1);
   }
 
-  std::string PartOf(const RecordSpec& spec) const {
+  std::string PartOf(const RecordFields& spec) const {
     return BuildPartFileName(BuildPartBaseName(RecordOf(spec)), 0);
   }
 };

@@ -11,8 +11,8 @@
 
 #include "operations/game_parts_probe.h"
 #include "platform/rtl/attributes.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"
@@ -26,7 +26,7 @@ std::string ReadScenario(const std::string& name) {
   return text.str();
 }
 
-std::string PartName(const RecordSpec& game, int k) {
+std::string PartName(const RecordFields& game, int k) {
   BuildCrcTable();
   return BuildPartFileName(BuildPartBaseName(RecordOf(game)), k);
 }
@@ -48,9 +48,9 @@ void ExpectFiles(const TempDrive& drive, const std::string& dir,
 // Restore space: one OK game, a game BAD by its state byte, one missing a part, a hidden stray
 // file, an empty file with an OK game's part name, a copy of the list, a system file and a
 // subdirectory.
-const RecordSpec kGood{"Good Game", "SLUS_200.62", 1, 0x14};
-const RecordSpec kDamaged{"Damaged Game", "SLES_500.01", 1, 0x14, 1};
-const RecordSpec kMissing{"Missing Game", "SCUS_971.13", 2, 0x14};
+const RecordFields kGood{"Good Game", "SLUS_200.62", 1, 0x14};
+const RecordFields kDamaged{"Damaged Game", "SLES_500.01", 1, 0x14, 1};
+const RecordFields kMissing{"Missing Game", "SCUS_971.13", 2, 0x14};
 
 void BuildLostSpace(const TempDrive& drive) {
   WriteGamesDir(drive, "r/", {kGood, kDamaged, kMissing},
@@ -75,9 +75,9 @@ void CheckLostSpace(const TempDrive& drive) {
 
 // Restore space: a game listed twice, the second copy BAD by its state byte, and a BAD record
 // whose part count names no part; neither may lead the restore to a file it keeps.
-const RecordSpec kTwice{"Twice Game", "SLUS_201.11", 1, 0x14};
-const RecordSpec kTwiceDamaged{"Twice Game", "SLUS_201.11", 1, 0x14, 1};
-const RecordSpec kNoParts{"No Parts Game", "SLES_111.11", 0, 0x14};
+const RecordFields kTwice{"Twice Game", "SLUS_201.11", 1, 0x14};
+const RecordFields kTwiceDamaged{"Twice Game", "SLUS_201.11", 1, 0x14, 1};
+const RecordFields kNoParts{"No Parts Game", "SLES_111.11", 0, 0x14};
 
 void BuildListedTwice(const TempDrive& drive) {
   WriteGamesDir(drive, "t/", {kTwice, kTwiceDamaged, kNoParts}, {{PartSize / 2}});
@@ -92,12 +92,12 @@ void CheckListedTwice(const TempDrive& drive) {
 // Recovery into a directory without ul.cfg: a game that ul-old.cfg describes, two that nothing
 // describes (one without id), and what must be left alone: a game with a gap, a single part of
 // exactly a part's size, a backup named like a first part, and a hidden first part.
-const RecordSpec kOld{"Old Game", "SLUS_210.05", 2, 0x14};
-const RecordSpec kLost{"Lost One", "SLES_523.41", 1, 0x12};
-const RecordSpec kNoId{"No Id", "", 2, 0x14};
-const RecordSpec kGap{"Gap Game", "SLUS_300.01", 3, 0x14};
-const RecordSpec kExact{"Exact Game", "SLUS_300.02", 1, 0x14};
-const RecordSpec kHidden{"Hidden Game", "SLUS_300.03", 1, 0x14};
+const RecordFields kOld{"Old Game", "SLUS_210.05", 2, 0x14};
+const RecordFields kLost{"Lost One", "SLES_523.41", 1, 0x12};
+const RecordFields kNoId{"No Id", "", 2, 0x14};
+const RecordFields kGap{"Gap Game", "SLUS_300.01", 3, 0x14};
+const RecordFields kExact{"Exact Game", "SLUS_300.02", 1, 0x14};
+const RecordFields kHidden{"Hidden Game", "SLUS_300.03", 1, 0x14};
 
 void BuildLostGames(const TempDrive& drive) {
   drive.MakeDir("v/");
@@ -114,8 +114,8 @@ void BuildLostGames(const TempDrive& drive) {
 
 void CheckLostGames(const TempDrive& drive) {
   // Registered in the order of the search, by name (by hash).
-  const RecordSpec game0{"GAME0", kLost.GameId, 1, 0x12};
-  const RecordSpec game1{"GAME1", "", 2, 0x14};
+  const RecordFields game0{"GAME0", kLost.GameId, 1, 0x12};
+  const RecordFields game1{"GAME1", "", 2, 0x14};
   EXPECT_EQ(ReadBytes(drive.Host("v/ul.cfg")), MakeGamesList({kOld, game0, game1}));
   EXPECT_EQ(ReadBytes(drive.Host("v/ul-old.cfg")), MakeGamesList({kOld}));
   ExpectFiles(drive, "v/",
@@ -126,15 +126,15 @@ void CheckLostGames(const TempDrive& drive) {
 }
 
 // Recovery of the loaded directory, whose list holds a record damaged only by its state byte.
-const RecordSpec kHurt{"Hurt Game", "SLUS_400.01", 2, 0x14, 1};
-const RecordSpec kFine{"Fine Game", "SLUS_400.02", 1, 0x14};
+const RecordFields kHurt{"Hurt Game", "SLUS_400.01", 2, 0x14, 1};
+const RecordFields kFine{"Fine Game", "SLUS_400.02", 1, 0x14};
 
 void BuildDamagedRecord(const TempDrive& drive) {
   WriteGamesDir(drive, "d/", {kHurt, kFine}, {{PartSize, 9}, {PartSize / 2}});
 }
 
 void CheckDamagedRecord(const TempDrive& drive) {
-  RecordSpec repaired = kHurt;
+  RecordFields repaired = kHurt;
   repaired.StateByte = 0;
   EXPECT_EQ(ReadBytes(drive.Host("d/ul.cfg")), MakeGamesList({repaired, kFine}));
   ExpectFiles(drive, "d/", {PartName(kHurt, 0), PartName(kHurt, 1), PartName(kFine, 0)}, {});
