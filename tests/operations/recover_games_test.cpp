@@ -10,6 +10,7 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/drives.h"
 #include "platform/rtl/fault_seam.h"
+#include "storage/games_list_file.h"
 #include "storage/sizes.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/undeletable_dir.h"
@@ -111,6 +112,24 @@ TEST_F(RecoverGamesTest, ADirectoryRemovedBeforeAnalyzeStopsTheRunWithANotice) {
   EXPECT_FALSE(HostFileExists(drive_.Host("c/ul.cfg")));
   EXPECT_FALSE(HostFileExists(drive_.Host("ul.cfg")));
   EXPECT_TRUE(Form1->File1->Enabled);
+}
+
+TEST_F(RecoverGamesTest, LoadWithoutAGamesListReportsItAndKeepsTheOpenList) {
+  const RecordFields kept{"Kept Game", "SLUS_200.62", 1, 0x14};
+  WriteBytes(Games("ul.cfg"), MakeGamesList({kept}));
+  WriteParts(kept, {PartSize / 2});
+  InHandler([] { LoadGamesListFile(GamesListPath); });
+  const std::string keptDir = GamesDir;
+  Recover();
+  std::filesystem::remove(Rec("ul.cfg"));
+  InHandler([] { Form1->Button34Click(); });
+  InHandler([] { Form1->Button62Click(); });
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"The file could not be read, it is empty or in use."});
+  EXPECT_EQ(GamesDir, keptDir);
+  EXPECT_EQ(Form1->ListBox1->Count(), 1);
+  EXPECT_FALSE(Form1->Panel47->Visible);
+  EXPECT_TRUE(Form1->Button9->Enabled);
 }
 
 }  // namespace

@@ -128,16 +128,22 @@ void CheckLostGames(const TempDrive& drive) {
 // Recovery of the loaded directory, whose list holds a record damaged only by its state byte.
 const RecordFields kHurt{"Hurt Game", "SLUS_400.01", 2, 0x14, 1};
 const RecordFields kFine{"Fine Game", "SLUS_400.02", 1, 0x14};
+// Cut from an image of exactly two parts: its record says how many it has.
+const RecordFields kWhole{"Whole Game", "SLUS_400.03", 2, 0x14};
 
 void BuildDamagedRecord(const TempDrive& drive) {
-  WriteGamesDir(drive, "d/", {kHurt, kFine}, {{PartSize, 9}, {PartSize / 2}});
+  WriteGamesDir(drive, "d/", {kHurt, kFine, kWhole},
+                {{PartSize, 9}, {PartSize / 2}, {PartSize, PartSize}});
 }
 
 void CheckDamagedRecord(const TempDrive& drive) {
   RecordFields repaired = kHurt;
   repaired.StateByte = 0;
-  EXPECT_EQ(ReadBytes(drive.Host("d/ul.cfg")), MakeGamesList({repaired, kFine}));
-  ExpectFiles(drive, "d/", {PartName(kHurt, 0), PartName(kHurt, 1), PartName(kFine, 0)}, {});
+  EXPECT_EQ(ReadBytes(drive.Host("d/ul.cfg")), MakeGamesList({repaired, kFine, kWhole}));
+  ExpectFiles(drive, "d/",
+              {PartName(kHurt, 0), PartName(kHurt, 1), PartName(kFine, 0), PartName(kWhole, 0),
+               PartName(kWhole, 1)},
+              {});
 }
 
 struct Scenario {
