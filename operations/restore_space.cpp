@@ -48,7 +48,7 @@ void DeleteStrayFile(const std::string& path) {
   if (rtl::FileExists(path)) FilesLeft = true;
 }
 
-// Part 00 of each BAD game, which the scan leaves when the search skips it. A BAD line without
+// Part 00 of each BAD game, should the scan have left it. A BAD line without
 // a part name, or with the part name of an OK line (a game listed twice, one copy damaged),
 // would send the delete to a file that is no part or to a part of a game that is kept.
 void DeleteBadGamesFirstParts() {

@@ -55,8 +55,8 @@ class RestoreSpaceTest : public WindowTest {
     ASSERT_EQ(Form1->ListBox1->Count(), 1);
   }
 
-  std::string PartOf(const RecordFields& spec) const {
-    return BuildPartFileName(BuildPartBaseName(RecordOf(spec)), 0);
+  std::string PartOf(const RecordFields& game) const {
+    return BuildPartFileName(BuildPartBaseName(RecordOf(game)), 0);
   }
 };
 
