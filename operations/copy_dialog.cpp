@@ -59,30 +59,21 @@ void ShowCopyNoSpaceNotice() {
   ShowNoSpaceNotice();
 }
 
-// Move's delete step: the delete prompt's "Delete" without the prompt.
-void DeleteMovedGames() {
-  ui::Event deleteGames = Form1->Handler("Button23Click");
-  if (deleteGames) deleteGames();
+// The six controls that a prompt over the dialog holds off; "Rld" is not among them.
+void SetCopyDialogControlsEnabled(bool enabled) {
+  ui::Control* const controls[] = {Form1->ComboBoxEx5, Form1->DirectoryListBox3, Form1->Button2,
+                                   Form1->Button11,    Form1->Button29,          Form1->Button18};
+  for (ui::Control* control : controls) control->Enabled = enabled;
 }
 
 }  // namespace
 
 void DisableCopyDialogControls() {
-  Form1->ComboBoxEx5->Enabled = false;
-  Form1->DirectoryListBox3->Enabled = false;
-  Form1->Button2->Enabled = false;
-  Form1->Button11->Enabled = false;
-  Form1->Button29->Enabled = false;
-  Form1->Button18->Enabled = false;
+  SetCopyDialogControlsEnabled(false);
 }
 
 void EnableCopyDialogControls() {
-  Form1->ComboBoxEx5->Enabled = true;
-  Form1->DirectoryListBox3->Enabled = true;
-  Form1->Button2->Enabled = true;
-  Form1->Button11->Enabled = true;
-  Form1->Button29->Enabled = true;
-  Form1->Button18->Enabled = true;
+  SetCopyDialogControlsEnabled(true);
   Form1->Panel21->Visible = true;
   Form1->Panel21->Enabled = true;
 }
@@ -166,7 +157,8 @@ void TForm1::Button29Click() {
     StartCopyJob("Moving...");
     // Only a batch that completed or skipped every game leaves CancelFlag at 0; the games
     // still selected are then exactly the ones now stored whole at the destination.
-    if (CancelFlag == 0) DeleteMovedGames();
+    // The delete prompt's "Delete", without the prompt.
+    if (CancelFlag == 0) Button23Click();
   } else {
     ShowCopyNoSpaceNotice();
   }
