@@ -59,11 +59,14 @@ class CopyTest : public WindowTest {
   std::string Dest(const std::string& name) const { return drive_.Host("dest/" + name); }
   std::string DestPart(int part) const { return Dest(PartFileName(kBeta, part)); }
 
-  void ExpectSourceWhole() const {
-    EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kBeta}));
+  void ExpectBetaPartsAtSource() const {
     for (int k = 0; k < 2; ++k) {
       EXPECT_EQ(ReadBytes(Games(PartFileName(kBeta, k))), PartData(kBeta, k, kBetaSizes[k]));
     }
+  }
+  void ExpectSourceWhole() const {
+    EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kBeta}));
+    ExpectBetaPartsAtSource();
   }
 
   std::vector<std::string> History() const { return Form1->ListBox5->Lines(); }
@@ -233,6 +236,31 @@ TEST_F(CopyTest, CloseAfterAFinishedJobGivesEverythingBack) {
   EXPECT_EQ(CancelFlag, 0);
   EXPECT_TRUE(Form1->File1->Enabled);
   EXPECT_TRUE(Form1->ListBox1->Focused());
+}
+
+// The skipped game is deselected by the batch, so the delete step takes only the other two.
+TEST_F(CopyTest, MoveDeletesOnlyTheGamesItStoredWhole) {
+  const RecordFields alpha{"Alpha", "SLUS_201.01", 1, 0x14};
+  const RecordFields gamma{"Gamma", "SCUS_973.03", 1, 0x14};
+  WriteBytes(Games("ul.cfg"), MakeGamesList({alpha, kBeta, gamma}));
+  WriteDataParts(drive_, "games/", alpha, {300});
+  WriteDataParts(drive_, "games/", kBeta, kBetaSizes);
+  WriteDataParts(drive_, "games/", gamma, {500});
+  WriteBytes(Dest("ul.cfg"), MakeGamesList({kOldBeta}));
+  InHandler([] { LoadGamesListFile(GamesListPath); });
+  Form1->ListBox1->SelectAll();
+  backend_->Respond("Panel37", "Button43");
+  InHandler([] { Form1->Button1Click(); });
+  InHandler([] { Form1->Button29Click(); });
+  EXPECT_EQ(CancelFlag, 0);
+  EXPECT_EQ(LoaderGameNames(ReadBytes(Games("ul.cfg"))), std::vector<std::string>{"Beta"});
+  ExpectBetaPartsAtSource();
+  EXPECT_FALSE(HostFileExists(Games(PartFileName(alpha, 0))));
+  EXPECT_FALSE(HostFileExists(Games(PartFileName(gamma, 0))));
+  EXPECT_EQ(LoaderGameNames(ReadBytes(Dest("ul.cfg"))),
+            (std::vector<std::string>{"Beta", "Alpha", "Gamma"}));
+  EXPECT_EQ(ReadBytes(Dest(PartFileName(gamma, 0))), PartData(gamma, 0, 500));
+  EXPECT_FALSE(Form1->File1->Enabled);
 }
 
 TEST_F(CopyTest, FreeSpaceNoGreaterThanTheSizeShowsTheNoSpaceNotice) {
