@@ -6,6 +6,7 @@
 #include "operations/name_clash.h"
 #include "operations/progress_panel.h"
 #include "operations/transfer_buffer.h"
+#include "platform/rtl/attributes.h"
 #include "platform/rtl/file_identity.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
@@ -31,6 +32,8 @@ namespace {
 // its place only when the whole game has been copied, so that a cancel or a pulled drive leaves
 // the game that was there whole.
 const std::string kPendingPartSuffix = ".tmp";
+// A file with any of these cannot be created over or truncated.
+constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
 
 std::string GameNameOf(const std::string& line) {
   return TrimSpaces(rtl::Copy(line, 1, kRecordNameSize));
@@ -148,6 +151,9 @@ int CopyGame(int index) {
     if (parts[i].Pending && rtl::IsSameFile(src, dst)) {
       // The destination is the source under another name: copying would empty it.
       NoticeCode = NoticeSameDirectory;
+    } else if (parts[i].Pending && (rtl::FileGetAttr(dst) & kLockedAttr) != 0) {
+      // Such a file cannot be created over; it is not put aside by a rename either.
+      NoticeCode = NoticeReadFailed;
     } else {
       const int before = Form1->ListBox5->Count();
       result = CopyPartFile(copied, src, parts[i].Pending ? dst + kPendingPartSuffix : dst, total);

@@ -175,6 +175,22 @@ TEST_F(CopyTest, AnOverwriteCutShortLeavesTheOldGameWhole) {
   EXPECT_EQ(History()[0], "[Deleted] GAME:  Beta [option: Copy] ");
 }
 
+// As a create over it would fail, so does the copy: the protected file stays as it is.
+TEST_F(CopyTest, AReadOnlyPartAtTheDestinationIsLeftAlone) {
+  LoadBeta();
+  WriteBytes(Dest("ul.cfg"), MakeGamesList({kOldBeta}));
+  WriteDataParts(drive_, "dest/", kOldBeta, {200});
+  rtl::FileSetAttr(drive_.Win("dest/" + PartFileName(kBeta, 0)), rtl::faReadOnly);
+  backend_->Respond("Panel37", "Button42");
+  CopyBatch();
+  EXPECT_EQ(CancelFlag, 1);
+  EXPECT_EQ(NoticeCode, NoticeReadFailed);
+  EXPECT_EQ(ReadBytes(DestPart(0)), PartData(kOldBeta, 0, 200));
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kOldBeta}));
+  EXPECT_EQ(History().size(), 3u);
+  rtl::FileSetAttr(drive_.Win("dest/" + PartFileName(kBeta, 0)), rtl::faArchive);
+}
+
 // Storing into a list whose records cannot be read would lose them: the game stops before a
 // part is written.
 TEST_F(CopyTest, ADestinationListThatCannotBeReadStopsTheGame) {
