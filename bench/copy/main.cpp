@@ -123,6 +123,9 @@ int main(int argc, char** argv) {
       if (std::system(cp.c_str()) != 0) whole = false;
     });
   };
+  // One untimed round each first: the device's own caches fill up the same way for both.
+  copyOurs();
+  copyTheirs();
   for (int round = 0; round < rounds; ++round) {
     // Each goes first every other round, so neither always meets the device's backlog.
     double mine = 0, other = 0;
