@@ -1,0 +1,117 @@
+#include "tested/tested_games_file.h"
+
+#include "platform/rtl/attributes.h"
+#include "platform/rtl/file_ops.h"
+#include "platform/rtl/io_result.h"
+#include "platform/rtl/text_file.h"
+#include "platform/rtl/untyped_file.h"
+#include "platform/ui/application.h"
+#include "storage/helpers.h"
+#include "tested/tested_line.h"
+#include "window/main_window.h"
+#include "window/notices.h"
+#include "window/program_main.h"
+
+uint8_t TestedFileUnreadable = 0;
+
+namespace {
+
+const std::string kTestedGamesFileName = "kelvane.ljs";
+// The new contents are written beside the file under this suffix and put in its place whole.
+const std::string kTempSuffix = ".tmp";
+const std::string kLineEnd = "\r\n";
+constexpr int kNoFile = -1;
+// A file with any of these cannot be created over, so it is not replaced either.
+constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
+
+// Reads every line into the list; false when the file could not be read whole.
+bool ReadTestedLines(const std::string& path, int& total, int& running) {
+  rtl::IOResult();
+  rtl::TextFile file;
+  rtl::AssignFile(file, path);
+  rtl::Reset(file);
+  if (rtl::IOResult() != 0) return false;
+  ui::ListBox& list = *Form1->ListBox3;
+  bool whole = true;
+  std::string line;
+  while (!rtl::Eof(file)) {
+    rtl::ReadLn(file, line);
+    // A line cut short by a failed read is still shown; the file is kept from then on.
+    if (rtl::IOResult() != 0) whole = false;
+    if (line.find('\0') != std::string::npos) whole = false;
+    line = ReplaceControlChars(line);
+    if (HasOnlySpaces(line)) continue;
+    ++total;
+    list.Add(FormatTestedLine(line, running));
+  }
+  if (rtl::IOResult() != 0) whole = false;
+  rtl::CloseFile(file);
+  rtl::IOResult();
+  return whole;
+}
+
+// Writes the list's entries to Temp; false at the first write that is not whole.
+bool WriteTestedLines(rtl::File& temp) {
+  const ui::ListBox& list = *Form1->ListBox3;
+  for (int i = 0; i < list.Count(); ++i) {
+    const std::string data = FormatTestedFileLine(list.Item(i)) + kLineEnd;
+    const int size = static_cast<int>(data.size());
+    const int written = rtl::BlockWrite(temp, data.data(), size);
+    if (rtl::IOResult() != 0 || written != size) return false;
+  }
+  return true;
+}
+
+// Puts the new contents in the file's place once they are written, flushed and closed; else the
+// temporary file goes and the file stays as it was.
+bool ReplaceTestedGamesFile(const std::string& path, int attr) {
+  const std::string tempPath = path + kTempSuffix;
+  rtl::IOResult();
+  rtl::File temp;
+  rtl::AssignFile(temp, tempPath);
+  rtl::Rewrite(temp);
+  if (rtl::IOResult() != 0) return false;
+  bool whole = WriteTestedLines(temp);
+  rtl::FlushFile(temp);
+  whole = rtl::IOResult() == 0 && whole;
+  rtl::CloseFile(temp);
+  whole = rtl::IOResult() == 0 && whole;
+  // The user's own attributes stay, with archive for the change.
+  if (whole && attr != kNoFile) rtl::FileSetAttr(tempPath, attr | rtl::faArchive);
+  if (whole && rtl::ReplaceFile(tempPath, path)) return true;
+  rtl::DeleteFile(tempPath);
+  rtl::IOResult();
+  return false;
+}
+
+}  // namespace
+
+std::string GetTestedGamesFilePath() {
+  return AddTrailingBackslash(StartupDir) + kTestedGamesFileName;
+}
+
+void LoadTestedGamesFile(int& total, int& running) {
+  total = 0;
+  running = 0;
+  ui::Application.ProcessMessages();
+  Form1->ListBox3->Clear();
+  const std::string path = GetTestedGamesFilePath();
+  const bool absent = !rtl::FileExists(path);
+  TestedFileUnreadable = absent || ReadTestedLines(path, total, running) ? 0 : 1;
+}
+
+bool WriteTestedGamesFile() {
+  if (TestedFileUnreadable != 0) {
+    NoticeCode = NoticeReadFailed;
+    return false;
+  }
+  ui::Application.ProcessMessages();
+  const std::string path = GetTestedGamesFilePath();
+  const int attr = rtl::FileGetAttr(path);
+  const bool locked = attr != kNoFile && (attr & kLockedAttr) != 0;
+  if (locked || !ReplaceTestedGamesFile(path, attr)) {
+    NoticeCode = NoticeWriteFailed;
+    return false;
+  }
+  return true;
+}
