@@ -137,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"StarWithDnasIsText", "*Ico", 1, "+*Ico\r\n"},
         EntryCase{"SpacesAroundTrimmed", "  Ico  ", 2, "*Ico\r\n"},
         // Pasted line ends, a Ctrl-Z or a zero would split, end or cut the file's lines.
-        EntryCase{"ControlCharactersBecomeSpaces", std::string("Ico\r\nDNAS\x1a" "1\0" "2", 13),
+        EntryCase{"ControlCharactersBecomeSpaces",
+                  std::string("Ico\r\nDNAS\x1a"
+                              "1\0"
+                              "2",
+                              13),
                   0, "Ico  DNAS 1 2\r\n"},
         EntryCase{"OnlyControlCharactersIsEmpty", "\r\n", 0, ""}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"Runs", "Zelda", Runs("Zelda"), 1, kTestedRuns, "Zelda"},
         LineCase{"RunsTrimmed", "   Ico  ", Runs("Ico"), 1, kTestedRuns, "Ico"},
-        LineCase{"DnasWithSpacesAround", "  +Fifa 2005 DNAS 1.04  ", Dnas("Fifa 2005 DNAS 1.04"),
-                 1, kTestedRunsWithDnas, "+Fifa 2005 DNAS 1.04"},
+        LineCase{"DnasWithSpacesAround", "  +Fifa 2005 DNAS 1.04  ", Dnas("Fifa 2005 DNAS 1.04"), 1,
+                 kTestedRunsWithDnas, "+Fifa 2005 DNAS 1.04"},
         LineCase{"DoesNotRun", "*Broken game", No("Broken game"), 0, kTestedDoesNotRun,
                  "*Broken game"},
         LineCase{"SpaceAfterTheSignStays", "* Broken", No(" Broken"), 0, kTestedDoesNotRun,
@@ -99,7 +99,10 @@ TEST(TestedLineTest, StatusPrefix) {
 }
 
 TEST(TestedLineTest, ControlCharactersBecomeSpaces) {
-  const char raw[] = "a\rb\nc\x1a" "d\0e\tf\x1f" "g";
+  const char raw[] =
+      "a\rb\nc\x1a"
+      "d\0e\tf\x1f"
+      "g";
   const std::string text(raw, sizeof raw - 1);
   EXPECT_EQ(ReplaceControlChars(text), "a b c d e f g");
   // Letters of other code pages are the user's own.
