@@ -23,6 +23,40 @@ const std::string kLineEnd = "\r\n";
 constexpr int kNoFile = -1;
 // A file with any of these cannot be created over, so it is not replaced either.
 constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
+constexpr char kEndOfFileMark = 26;  // Ctrl-Z: a text read stops there
+constexpr int kScanChunk = 4096;
+
+// Line ends, spaces and further marks after the end mark hold no entry.
+bool IsBlankByte(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+// True when an entry follows the first Ctrl-Z, or when the file cannot be scanned: the text
+// read does not show it, and a rewrite would drop it.
+bool HasTextAfterEndMark(const std::string& path) {
+  rtl::IOResult();
+  rtl::File file;
+  rtl::AssignFile(file, path);
+  rtl::Reset(file);
+  if (rtl::IOResult() != 0) return true;
+  char chunk[kScanChunk];
+  bool afterMark = false;
+  bool found = false;
+  int got;
+  while (!found && (got = rtl::BlockRead(file, chunk, kScanChunk)) > 0) {
+    for (int i = 0; i < got && !found; ++i) {
+      if (afterMark) {
+        found = !IsBlankByte(chunk[i]);
+      } else {
+        afterMark = chunk[i] == kEndOfFileMark;
+      }
+    }
+  }
+  found = rtl::IOResult() != 0 || found;
+  rtl::CloseFile(file);
+  rtl::IOResult();
+  return found;
+}
 
 // Reads every line into the list; false when the file could not be read whole.
 bool ReadTestedLines(const std::string& path, int& total, int& running) {
@@ -47,7 +81,7 @@ bool ReadTestedLines(const std::string& path, int& total, int& running) {
   if (rtl::IOResult() != 0) whole = false;
   rtl::CloseFile(file);
   rtl::IOResult();
-  return whole;
+  return whole && !HasTextAfterEndMark(path);
 }
 
 // Writes the list's entries to Temp; false at the first write that is not whole.

@@ -7,8 +7,9 @@
 #include <string>
 
 // 1 after a load that found the file but could not read all of it: it could not be opened, a
-// read failed, or it held a zero byte (a file saved as UTF-16, say). The list then shows what
-// was read, and the file is not written over until a load reads it whole.
+// read failed, it held a zero byte (a file saved as UTF-16, say), or entries follow a Ctrl-Z,
+// where a text read ends. The list then shows what was read, and the file is not written over
+// until a load reads it whole.
 extern uint8_t TestedFileUnreadable;
 
 // AddTrailingBackslash(StartupDir) + "kelvane.ljs".

@@ -69,6 +69,46 @@ TEST_F(TestedPanelTest, FileThatFailsPartWayShowsWhatWasReadAndIsKept) {
   EXPECT_TRUE(TakeNotices().empty());
 }
 
+// A Ctrl-Z ends the file; what follows it is only kept safe when it holds an entry.
+struct EndMarkCase {
+  const char* Name;
+  std::string Bytes;
+  bool Kept;  // never written over
+};
+
+void PrintTo(const EndMarkCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class TestedEndMarkTest : public TestedPanelTest,
+                          public ::testing::WithParamInterface<EndMarkCase> {};
+
+TEST_P(TestedEndMarkTest, EntriesAfterTheMarkAreNeverDropped) {
+  const EndMarkCase& c = GetParam();
+  WriteFile(c.Bytes);
+  Open();
+  ASSERT_EQ(Lines().size(), 1u);
+  Click(*Form1->Button44);
+  if (c.Kept) {
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{kReadFailed});
+    EXPECT_EQ(FileBytes(), c.Bytes);
+  } else {
+    Enter("Alpha", RunsButton());
+    EXPECT_EQ(FileBytes(), "Alpha\r\nZelda\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TestedEndMarkTest,
+    ::testing::Values(EndMarkCase{"MarkAtTheEnd", "Zelda\r\n\x1a", false},
+                      EndMarkCase{"BlanksAfterTheMark", "Zelda\x1a\r\n \x1a\n", false},
+                      EndMarkCase{"EntryAfterTheMark", "Zelda\r\n\x1a*Ico\r\n", true},
+                      EndMarkCase{"MarkInsideALine",
+                                  "Zelda\x1a"
+                                  "Ico\r\n",
+                                  true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(TestedPanelTest, EmptyFileIsAnEmptyListWrittenAsUsual) {
   WriteFile("");
   Open();
