@@ -180,28 +180,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Label, .Name = "Label92", .Parent = "Panel24", .Left = 224, .Top = 222,
        .Width = 80, .Height = kLabelHeight, .Style = kValue},
 
-      // NoSpacePanel.
-      {.Kind = Kind::Panel, .Name = "Panel36", .Left = 91, .Top = 106, .Width = 319, .Height = 73,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label95", .Parent = "Panel36", .Left = 8, .Top = 12,
-       .Width = 303, .Height = kTitleHeight,
-       .Caption = "There is not enough space in selected drive.", .Style = kCentredText},
-
-      // OverwritePrompt.
-      {.Kind = Kind::Panel, .Name = "Panel37", .Left = 84, .Top = 94, .Width = 335, .Height = 83,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label109", .Parent = "Panel37", .Left = 8, .Top = 6,
-       .Width = 319, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
-
-      // NoticePanel: the message is its own caption, empty until a notice shows.
-      {.Kind = Kind::Panel, .Name = "Panel18", .Left = 71, .Top = 98, .Width = 357, .Height = 89,
-       .Visible = false, .Style = kNotice},
-      {.Kind = Kind::Label, .Name = "Label110", .Parent = "Panel18", .Left = 8, .Top = 6,
-       .Width = 341, .Height = kTitleHeight, .Caption = "NOTICE", .Style = kTitle},
-      {.Kind = Kind::Button, .Name = "Button27", .Parent = "Panel18", .Left = 141, .Top = 64,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
-       .OnClick = "Button27Click"},
-
       // TestedGamesPanel.
       {.Kind = Kind::Panel, .Name = "Panel16", .Left = 14, .Top = 19, .Width = 472, .Height = 271,
        .Visible = false, .Style = kDialog},
@@ -244,30 +222,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
        .OnClick = "Button28Click"},
 
-      // TestedEntryDialog.
-      {.Kind = Kind::Panel, .Name = "Panel38", .Left = 101, .Top = 81, .Width = 300, .Height = 130,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Panel, .Name = "Panel39", .Parent = "Panel38", .Left = 75, .Top = kStripTop,
-       .Width = 150, .Height = kStripHeight, .Caption = "Add games to list", .Style = kStrip},
-      {.Kind = Kind::Label, .Name = "Label67", .Parent = "Panel38", .Left = 8, .Top = 30,
-       .Width = 284, .Height = kLabelHeight, .Caption = "Game name and infomation:",
-       .Style = kText},
-      {.Kind = Kind::Edit, .Name = "Edit6", .Parent = "Panel38", .Left = 8, .Top = 46,
-       .Width = 284, .Height = kEditHeight, .MaxLength = kTestedEntryLength},
-      {.Kind = Kind::RadioButton, .Name = "RadioButton4", .Parent = "Panel38", .Left = 8,
-       .Top = 74, .Width = 70, .Height = kRadioHeight, .Caption = "Runs", .Style = kText,
-       .Checked = true},
-      {.Kind = Kind::RadioButton, .Name = "RadioButton5", .Parent = "Panel38", .Left = 96,
-       .Top = 74, .Width = 90, .Height = kRadioHeight, .Caption = "Runs/DNAS", .Style = kText},
-      {.Kind = Kind::RadioButton, .Name = "RadioButton6", .Parent = "Panel38", .Left = 200,
-       .Top = 74, .Width = 92, .Height = kRadioHeight, .Caption = "Doesn't run", .Style = kText},
-      {.Kind = Kind::Button, .Name = "Button47", .Parent = "Panel38", .Left = 67, .Top = 104,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Add",
-       .OnClick = "Button47Click"},
-      {.Kind = Kind::Button, .Name = "Button48", .Parent = "Panel38", .Left = 158, .Top = 104,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
-       .OnClick = "Button48Click"},
-
       // OpenListDialog.
       {.Kind = Kind::Panel, .Name = "Panel5", .Left = 91, .Top = 50, .Width = 321, .Height = 217,
        .Visible = false, .Style = kDialog},
@@ -297,21 +251,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Button, .Name = "Button20", .Parent = "Panel5", .Left = 163, .Top = 186,
        .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
        .OnClick = "Button20Click"},
-
-      // TestedDeletePrompt: its own caption shows the entry to delete.
-      {.Kind = Kind::Panel, .Name = "Panel19", .Left = 81, .Top = 95, .Width = 337, .Height = 97,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label111", .Parent = "Panel19", .Left = 8, .Top = 6,
-       .Width = 321, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
-      {.Kind = Kind::Label, .Name = "Label112", .Parent = "Panel19", .Left = 8, .Top = 24,
-       .Width = 321, .Height = kLabelHeight, .Caption = "Do you wish to delete game/information ?",
-       .Style = kCentredText},
-      {.Kind = Kind::Button, .Name = "Button54", .Parent = "Panel19", .Left = 83, .Top = 72,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Delete",
-       .OnClick = "Button54Click"},
-      {.Kind = Kind::Button, .Name = "Button55", .Parent = "Panel19", .Left = 179, .Top = 72,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
-       .OnClick = "Button55Click"},
 
       // HistoryPanel, with the empty-history note above its list.
       {.Kind = Kind::Panel, .Name = "Panel10", .Left = 18, .Top = 20, .Width = 464, .Height = 255,
@@ -369,13 +308,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Panel, .Name = "Panel44", .Parent = "Panel43", .Left = 98, .Top = kStripTop,
        .Width = 121, .Height = kStripHeight, .Caption = "Recovering games...", .Style = kStrip},
 
-      // LoadOfferPrompt.
-      {.Kind = Kind::Panel, .Name = "Panel47", .Left = 102, .Top = 106, .Width = 297, .Height = 73,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label124", .Parent = "Panel47", .Left = 8, .Top = 26,
-       .Width = 281, .Height = kTitleHeight,
-       .Caption = "Do you wish to load file ul.cfg to memory ?", .Style = kCentredText},
-
       // GeneralInfoPanel: MEMORY on the left, DISC on the right.
       {.Kind = Kind::Panel, .Name = "Panel48", .Left = 90, .Top = 51, .Width = 322, .Height = 188,
        .Visible = false, .Style = kDialog},
@@ -422,6 +354,76 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Button, .Name = "Button64", .Parent = "Panel48", .Left = 123, .Top = 158,
        .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
        .OnClick = "Button64Click"},
+
+      // The notice and the prompts that wait for an answer come last, so that they lie above
+      // every dialog they may show over; the notice lies above them all.
+      // TestedEntryDialog.
+      {.Kind = Kind::Panel, .Name = "Panel38", .Left = 101, .Top = 81, .Width = 300, .Height = 130,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Panel, .Name = "Panel39", .Parent = "Panel38", .Left = 75, .Top = kStripTop,
+       .Width = 150, .Height = kStripHeight, .Caption = "Add games to list", .Style = kStrip},
+      {.Kind = Kind::Label, .Name = "Label67", .Parent = "Panel38", .Left = 8, .Top = 30,
+       .Width = 284, .Height = kLabelHeight, .Caption = "Game name and infomation:",
+       .Style = kText},
+      {.Kind = Kind::Edit, .Name = "Edit6", .Parent = "Panel38", .Left = 8, .Top = 46,
+       .Width = 284, .Height = kEditHeight, .MaxLength = kTestedEntryLength},
+      {.Kind = Kind::RadioButton, .Name = "RadioButton4", .Parent = "Panel38", .Left = 8,
+       .Top = 74, .Width = 70, .Height = kRadioHeight, .Caption = "Runs", .Style = kText,
+       .Checked = true},
+      {.Kind = Kind::RadioButton, .Name = "RadioButton5", .Parent = "Panel38", .Left = 96,
+       .Top = 74, .Width = 90, .Height = kRadioHeight, .Caption = "Runs/DNAS", .Style = kText},
+      {.Kind = Kind::RadioButton, .Name = "RadioButton6", .Parent = "Panel38", .Left = 200,
+       .Top = 74, .Width = 92, .Height = kRadioHeight, .Caption = "Doesn't run", .Style = kText},
+      {.Kind = Kind::Button, .Name = "Button47", .Parent = "Panel38", .Left = 67, .Top = 104,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Add",
+       .OnClick = "Button47Click"},
+      {.Kind = Kind::Button, .Name = "Button48", .Parent = "Panel38", .Left = 158, .Top = 104,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
+       .OnClick = "Button48Click"},
+
+      // TestedDeletePrompt: its own caption shows the entry to delete.
+      {.Kind = Kind::Panel, .Name = "Panel19", .Left = 81, .Top = 95, .Width = 337, .Height = 97,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label111", .Parent = "Panel19", .Left = 8, .Top = 6,
+       .Width = 321, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
+      {.Kind = Kind::Label, .Name = "Label112", .Parent = "Panel19", .Left = 8, .Top = 24,
+       .Width = 321, .Height = kLabelHeight, .Caption = "Do you wish to delete game/information ?",
+       .Style = kCentredText},
+      {.Kind = Kind::Button, .Name = "Button54", .Parent = "Panel19", .Left = 83, .Top = 72,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Delete",
+       .OnClick = "Button54Click"},
+      {.Kind = Kind::Button, .Name = "Button55", .Parent = "Panel19", .Left = 179, .Top = 72,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
+       .OnClick = "Button55Click"},
+
+      // NoSpacePanel.
+      {.Kind = Kind::Panel, .Name = "Panel36", .Left = 91, .Top = 106, .Width = 319, .Height = 73,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label95", .Parent = "Panel36", .Left = 8, .Top = 12,
+       .Width = 303, .Height = kTitleHeight,
+       .Caption = "There is not enough space in selected drive.", .Style = kCentredText},
+
+      // OverwritePrompt.
+      {.Kind = Kind::Panel, .Name = "Panel37", .Left = 84, .Top = 94, .Width = 335, .Height = 83,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label109", .Parent = "Panel37", .Left = 8, .Top = 6,
+       .Width = 319, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
+
+      // LoadOfferPrompt.
+      {.Kind = Kind::Panel, .Name = "Panel47", .Left = 102, .Top = 106, .Width = 297, .Height = 73,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label124", .Parent = "Panel47", .Left = 8, .Top = 26,
+       .Width = 281, .Height = kTitleHeight,
+       .Caption = "Do you wish to load file ul.cfg to memory ?", .Style = kCentredText},
+
+      // NoticePanel: the message is its own caption, empty until a notice shows.
+      {.Kind = Kind::Panel, .Name = "Panel18", .Left = 71, .Top = 98, .Width = 357, .Height = 89,
+       .Visible = false, .Style = kNotice},
+      {.Kind = Kind::Label, .Name = "Label110", .Parent = "Panel18", .Left = 8, .Top = 6,
+       .Width = 341, .Height = kTitleHeight, .Caption = "NOTICE", .Style = kTitle},
+      {.Kind = Kind::Button, .Name = "Button27", .Parent = "Panel18", .Left = 141, .Top = 64,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
+       .OnClick = "Button27Click"},
   };
   // clang-format on
 }
