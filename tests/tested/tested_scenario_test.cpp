@@ -2,21 +2,12 @@
 // over a file built here, their output exactly the .expected file beside them.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"
 
 namespace {
-
-std::string ReadScenario(const std::string& name) {
-  std::ifstream in(std::string(KELVANE_SCENARIO_DIR) + "/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Every kind of line end, a blank line, a line of spaces, a long line, a lower-case entry, and
 // an entry after a Ctrl-Z.
