@@ -4,7 +4,8 @@
 
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
-#include "storage/helpers.h"
+#include "storage/game_line.h"
+#include "storage/plain_text.h"
 
 uint32_t CrcTable[256];
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr uint32_t kCrcPolynomial = 0x04C11DB7;
 constexpr uint32_t kTopBit = 0x80000000;
-// The LastPartName starts after the 62 columns of a GameLine.
-constexpr int kLastPartColumn = 63;
-// ".0" and the part digit.
-constexpr int kPartSuffixLength = 3;
 
 }  // namespace
 
@@ -58,10 +55,7 @@ std::string BuildPartFileName(const std::string& base, int k) {
 }
 
 std::string GetGameLinePartName(int flag, const std::string& line) {
-  std::string last = rtl::Copy(line, kLastPartColumn, rtl::Length(line));
-  if (flag == kLastPartName) return last;
-  if (rtl::Length(last) <= kPartSuffixLength) return "";
-  return rtl::Copy(last, 1, rtl::Length(last) - kPartSuffixLength);
+  return flag == kLastPartName ? GetGameLineLastPartName(line) : GetGameLinePartBaseName(line);
 }
 
 void RenameGameParts(const std::string& newHash, const std::string& dir, std::string& partName,

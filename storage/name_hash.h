@@ -9,6 +9,10 @@
 // CRC-32 table of 0x04C11DB7, most significant bit first; filled by BuildCrcTable.
 extern uint32_t CrcTable[256];
 
+// A part file name is "ul." + the eight hash digits + "." + the id, then ".0" and the part digit.
+constexpr int kHashedPrefixLength = 12;
+constexpr int kPartSuffixLength = 3;
+
 // GetGameLinePartName: the whole last part name, or that less its ".0n".
 constexpr int kLastPartName = 0;
 constexpr int kPartBaseName = 1;

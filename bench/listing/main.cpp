@@ -6,14 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "platform/rtl/drives.h"
 #include "platform/ui/directory_list.h"
 #include "platform/ui/form.h"
@@ -35,17 +33,6 @@ void MakeEmptyFiles(const std::string& hostDir, int count) {
     }
     ::close(fd);
   }
-}
-
-double BestSeconds(const std::function<void()>& run) {
-  double best = 1e30;
-  for (int round = 0; round < kRounds; ++round) {
-    auto start = std::chrono::steady_clock::now();
-    run();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
 }
 
 // What any program pays to list the directory: every name and its stat().
@@ -70,11 +57,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [file count]\n", argv[0]);
     return 2;
   }
-  std::string root = (std::filesystem::temp_directory_path() / "kelvane-bench-XXXXXX").string();
-  if (mkdtemp(root.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
+  bench::ScratchTree scratch;
+  const std::string& root = scratch.Path();
   std::string hostDir = root + "/games";
   std::filesystem::create_directory(hostDir);
   MakeEmptyFiles(hostDir, count);
@@ -88,15 +72,15 @@ int main(int argc, char** argv) {
   directories->FileList = files;
 
   // Into the directory and back out: the directory list reads it, the file list fills.
-  double move = BestSeconds([&] {
+  double move = bench::BestSeconds(kRounds, [&] {
     directories->SetDirectory(games);
     directories->SetDirectory(rootPath);
   });
   files->SetDirectory(games);
-  double fill = BestSeconds([&] { files->Update(); });
+  double fill = bench::BestSeconds(kRounds, [&] { files->Update(); });
   int listed = files->Count();
   int found = 0;
-  double walk = BestSeconds([&] { found = ReadAndStat(hostDir); });
+  double walk = bench::BestSeconds(kRounds, [&] { found = ReadAndStat(hostDir); });
 
   std::printf("files: %d (listed %d, found %d)\n", count, listed, found);
   std::printf("move directory list in and out: %8.3f ms\n", move * 1000);
@@ -105,7 +89,5 @@ int main(int argc, char** argv) {
   std::printf("ratio fill/readdir:             %8.2f\n", fill / walk);
 
   rtl::SetDriveRoot(kDrive, "");
-  std::error_code ignored;
-  std::filesystem::remove_all(root, ignored);
   return listed == count && found == count ? 0 : 1;
 }

@@ -51,7 +51,7 @@ TEST_F(NameHashTest, BaseNameCarriesTheIdWhenTheRecordHasOne) {
   string hash = HashGameName("abc");
   struct {
     const char* Label;
-    RecordSpec Spec;
+    RecordFields Fields;
     string Base;
   } cases[] = {
       {"FullId", {.Name = "abc", .GameId = "SLUS_200.62"}, "ul." + hash + ".SLUS_200.62"},
@@ -64,7 +64,7 @@ TEST_F(NameHashTest, BaseNameCarriesTheIdWhenTheRecordHasOne) {
       {"ZeroInside", {.Name = "abc", .GameId = string("SL\0S_200.62", 11)}, "ul." + hash + ".SL"},
   };
   for (const auto& c : cases) {
-    string base = BuildPartBaseName(RecordOf(c.Spec));
+    string base = BuildPartBaseName(RecordOf(c.Fields));
     EXPECT_EQ(base, c.Base) << c.Label;
     EXPECT_EQ(base.find('\0'), string::npos) << c.Label;
   }

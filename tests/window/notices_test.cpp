@@ -88,6 +88,10 @@ struct NoticeTextCase {
   const char* Text;
 };
 
+void PrintTo(const NoticeTextCase& c, std::ostream* os) {
+  *os << "Code" << static_cast<int>(c.Code);
+}
+
 class NoticeTextTest : public NoticeTest, public ::testing::WithParamInterface<NoticeTextCase> {};
 
 TEST_P(NoticeTextTest, ShowsTheTextOfItsCode) {
