@@ -1,7 +1,7 @@
 // The tested-games entry dialog: adding an entry, or changing the focused one, with its text
 // and run status.
 #include "platform/ui/list_box.h"
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
 #include "tested/tested_games_file.h"
 #include "tested/tested_line.h"
 #include "tested/tested_panel.h"

@@ -1,7 +1,7 @@
 #include "tested/tested_line.h"
 
 #include "platform/rtl/text.h"
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "tested/tested_panel.h"
 
 #include "platform/rtl/text.h"
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
+#include "storage/sizes.h"
 #include "tested/tested_games_file.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
