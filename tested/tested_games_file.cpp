@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "storage/files.h"
 #include "storage/plain_text.h"
+#include "storage/temp_file.h"
 #include "tested/tested_line.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -18,8 +19,6 @@ uint8_t TestedFileUnreadable = 0;
 namespace {
 
 const std::string kTestedGamesFileName = "kelvane.ljs";
-// The new contents are written beside the file under this suffix and put in its place whole.
-const std::string kTempSuffix = ".tmp";
 const std::string kLineEnd = "\r\n";
 constexpr int kNoFile = -1;
 // A file with any of these cannot be created over, so it is not replaced either.
@@ -86,37 +85,15 @@ bool ReadTestedLines(const std::string& path, int& total, int& running) {
 }
 
 // Writes the list's entries to Temp; false at the first write that is not whole.
-bool WriteTestedLines(rtl::File& temp) {
+bool WriteTestedLines(TempFile& temp) {
   const ui::ListBox& list = *Form1->ListBox3;
   for (int i = 0; i < list.Count(); ++i) {
     const std::string data = FormatTestedFileLine(list.Item(i)) + kLineEnd;
     const int size = static_cast<int>(data.size());
-    const int written = rtl::BlockWrite(temp, data.data(), size);
+    const int written = rtl::BlockWrite(temp.File, data.data(), size);
     if (rtl::IOResult() != 0 || written != size) return false;
   }
   return true;
-}
-
-// Puts the new contents in the file's place once they are written, flushed and closed; else the
-// temporary file goes and the file stays as it was.
-bool ReplaceTestedGamesFile(const std::string& path, int attr) {
-  const std::string tempPath = path + kTempSuffix;
-  rtl::IOResult();
-  rtl::File temp;
-  rtl::AssignFile(temp, tempPath);
-  rtl::Rewrite(temp);
-  if (rtl::IOResult() != 0) return false;
-  bool whole = WriteTestedLines(temp);
-  rtl::FlushFile(temp);
-  whole = rtl::IOResult() == 0 && whole;
-  rtl::CloseFile(temp);
-  whole = rtl::IOResult() == 0 && whole;
-  // The user's own attributes stay, with archive for the change.
-  if (whole && attr != kNoFile) rtl::FileSetAttr(tempPath, attr | rtl::faArchive);
-  if (whole && rtl::ReplaceFile(tempPath, path)) return true;
-  rtl::DeleteFile(tempPath);
-  rtl::IOResult();
-  return false;
 }
 
 }  // namespace
@@ -144,7 +121,9 @@ bool WriteTestedGamesFile() {
   const std::string path = GetTestedGamesFilePath();
   const int attr = rtl::FileGetAttr(path);
   const bool locked = attr != kNoFile && (attr & kLockedAttr) != 0;
-  if (locked || !ReplaceTestedGamesFile(path, attr)) {
+  TempFile temp;
+  if (locked || !CreateTempFile(path, temp) ||
+      !ReplaceWithTempFile(temp, path, WriteTestedLines(temp), attr)) {
     NoticeCode = NoticeWriteFailed;
     return false;
   }

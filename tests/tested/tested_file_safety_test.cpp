@@ -2,8 +2,11 @@
 // was, and a file that could not be read whole is shown but never written over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/attributes.h"
 #include "tests/tested/tested_fixture.h"
@@ -147,7 +150,18 @@ void PrintTo(const FailedWriteCase& c, std::ostream* os) {
 }
 
 class TestedFailedWriteTest : public TestedPanelTest,
-                              public ::testing::WithParamInterface<FailedWriteCase> {};
+                              public ::testing::WithParamInterface<FailedWriteCase> {
+ protected:
+  // No temporary file is left behind.
+  std::vector<std::string> FilesBesideTheFile() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.Host("start"))) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
 
 TEST_P(TestedFailedWriteTest, LeavesTheFileAsItWas) {
   const std::string bytes = "*Ico\nZelda\n";
@@ -159,7 +173,7 @@ TEST_P(TestedFailedWriteTest, LeavesTheFileAsItWas) {
   rtl::SimulateDiskFullAfter(-1);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{kWriteFailed});
   EXPECT_EQ(FileBytes(), bytes);
-  EXPECT_FALSE(HostFileExists(FileHost() + ".tmp"));
+  EXPECT_EQ(FilesBesideTheFile(), std::vector<std::string>{"kelvane.ljs"});
   // The list shows the file, without the entry; the search puts the focus.
   ASSERT_EQ(Lines().size(), 2u);
   EXPECT_EQ(Form1->ListBox3->ItemIndex(), 1);
