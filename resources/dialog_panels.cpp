@@ -15,6 +15,9 @@ constexpr int kStripHeight = 20;
 constexpr int kTitleHeight = 16;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 18;
+constexpr int kEditHeight = 21;
+// A game's name holds at most this many characters, as its record's field.
+constexpr int kGameNameLength = 32;
 constexpr int kDriveListWidth = 115;
 constexpr int kDriveListHeight = 22;
 constexpr int kDriveRows = 5;
@@ -24,8 +27,8 @@ constexpr int kDirectoryListWidth = 145;
 constexpr int kRadioHeight = 17;
 constexpr int kRegionRows = 4;
 constexpr int kHelpPoints = 8;
-constexpr int kEditHeight = 20;
-constexpr int kTestedEntryLength = 50;  // what a line of the tested-games list holds
+// A tested-games entry holds at most this many characters, as its list line.
+constexpr int kTestedEntryLength = 50;
 
 constexpr const char* kReloadCaption = "Rld";
 constexpr const char* kReloadHint = "Reload drives.";
@@ -44,6 +47,12 @@ constexpr ui::Look kHelpText = {.FontSize = kHelpPoints, .FixedFont = true};
 constexpr ui::Look kTestedList = {.FixedFont = true};
 constexpr ui::Look kFindNext = {.FontColor = kWhite, .Bold = true, .HandCursor = true};
 constexpr ui::Look kAboutName = {.FontColor = kWhite, .Bold = true, .FontSize = 12};
+// A game's name column as the games list shows it, padding spaces included.
+constexpr ui::Look kGameName = {.Color = kNavy,
+                                .FontColor = kWhite,
+                                .Alignment = ui::Align::Center,
+                                .Border = true,
+                                .FixedFont = true};
 
 }  // namespace
 
@@ -56,12 +65,37 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Visible = false, .Style = kDialog},
       {.Kind = Kind::Panel, .Name = "Panel33", .Parent = "Panel32", .Left = 100, .Top = kStripTop,
        .Width = 81, .Height = kStripHeight, .Caption = "Rename", .Style = kStrip},
+      {.Kind = Kind::Label, .Name = "Label143", .Parent = "Panel32", .Left = 12, .Top = 38,
+       .Width = 48, .Height = kLabelHeight, .Caption = "Change:", .Style = kText},
+      {.Kind = Kind::Label, .Name = "Label81", .Parent = "Panel32", .Left = 64, .Top = 38,
+       .Width = 205, .Height = kLabelHeight, .Style = kValue},
+      {.Kind = Kind::Label, .Name = "Label80", .Parent = "Panel32", .Left = 12, .Top = 66,
+       .Width = 48, .Height = kLabelHeight, .Caption = "To:", .Style = kText},
+      {.Kind = Kind::Edit, .Name = "Edit2", .Parent = "Panel32", .Left = 64, .Top = 62,
+       .Width = 205, .Height = kEditHeight, .MaxLength = kGameNameLength},
+      {.Kind = Kind::Button, .Name = "Button37", .Parent = "Panel32", .Left = 52, .Top = 100,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Rename",
+       .OnClick = "Button37Click"},
+      {.Kind = Kind::Button, .Name = "Button38", .Parent = "Panel32", .Left = 154, .Top = 100,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
+       .OnClick = "Button38Click"},
 
       // DeleteGamesPrompt.
       {.Kind = Kind::Panel, .Name = "Panel8", .Left = 107, .Top = 84, .Width = 281, .Height = 129,
        .Visible = false, .Style = kDialog},
       {.Kind = Kind::Panel, .Name = "Panel9", .Parent = "Panel8", .Left = 100, .Top = kStripTop,
        .Width = 81, .Height = kStripHeight, .Caption = "Delete", .Style = kStrip},
+      {.Kind = Kind::Label, .Name = "Label16", .Parent = "Panel8", .Left = 8, .Top = 34,
+       .Width = 265, .Height = kTitleHeight, .Caption = "Delete game(s)?",
+       .Style = kCentredText},
+      {.Kind = Kind::Panel, .Name = "Panel12", .Parent = "Panel8", .Left = 12, .Top = 58,
+       .Width = 257, .Height = 22, .Style = kGameName},
+      {.Kind = Kind::Button, .Name = "Button23", .Parent = "Panel8", .Left = 52, .Top = 100,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Delete",
+       .OnClick = "Button23Click"},
+      {.Kind = Kind::Button, .Name = "Button24", .Parent = "Panel8", .Left = 154, .Top = 100,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
+       .OnClick = "Button24Click"},
 
       // RestoreSpaceDialog.
       {.Kind = Kind::Panel, .Name = "Panel3", .Left = 94, .Top = 50, .Width = 313, .Height = 215,

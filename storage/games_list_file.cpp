@@ -122,22 +122,23 @@ bool LoadGamesListFile(const std::string& path) {
   return loaded;
 }
 
-void WriteGamesListFile(const std::string& path) {
+bool WriteGamesListFile(const std::string& path) {
   int attr = rtl::FileGetAttr(path);
   TempFile temp;
   // A locked ul.cfg stays as it is, as a failed create would leave it.
   if (IsLocked(attr, kLockedAttr) || !CreateTempFile(path, temp)) {
     ShowWriteFailed();
-    return;
+    return false;
   }
   ui::Application.ProcessMessages();
   bool whole = true;
   WriteGamesTable(temp, whole);
   if (!ReplaceWithTempFile(temp, path, whole, attr)) {
     ShowWriteFailed();
-    return;
+    return false;
   }
   WriteSafetyCopy(path);
+  return true;
 }
 
 void WriteSafetyCopy(const std::string& path) {

@@ -1,11 +1,13 @@
 #include "storage/name_hash.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
 #include "storage/game_line.h"
 #include "storage/plain_text.h"
+#include "window/notices.h"
 
 uint32_t CrcTable[256];
 
@@ -58,21 +60,48 @@ std::string GetGameLinePartName(int flag, const std::string& line) {
   return flag == kLastPartName ? GetGameLineLastPartName(line) : GetGameLinePartBaseName(line);
 }
 
-void RenameGameParts(const std::string& newHash, const std::string& dir, std::string& partName,
+bool RenameGameParts(const std::string& newHash, const std::string& dir, std::string& partName,
                      uint8_t count) {
   // Nobody renames a game of no parts; leave its name alone too.
-  if (count == 0) return;
+  if (count == 0) return true;
   std::string rest = rtl::Copy(partName, 4, rtl::Length(partName));
   int point = rtl::Pos(".", rest);
   if (point > 1) rtl::Delete(rest, 1, point - 1);
   std::string renamed = "ul." + newHash + rest;
+  std::string old = partName;
+  std::vector<std::string> from;
+  std::vector<std::string> to;
   for (int k = 0; k < count; ++k) {
     char digit = static_cast<char>('0' + k);
-    rtl::SetCharAt(partName, rtl::Length(partName), digit);
+    rtl::SetCharAt(old, rtl::Length(old), digit);
     rtl::SetCharAt(renamed, rtl::Length(renamed), digit);
-    // A part that is missing or whose new name is taken keeps its old name; the next load
-    // shows the game as BAD.
-    rtl::RenameFile(dir + partName, dir + renamed);
+    from.push_back(dir + old);
+    to.push_back(dir + renamed);
+  }
+  // The same hash names the same files: there is nothing to rename.
+  if (from != to) {
+    // Every part or none: a game split between two hashes is BAD under both names. A new name
+    // can be taken by a stray part of an earlier game of that name and id.
+    for (const std::string& part : from) {
+      if (!rtl::FileExists(part)) {
+        NoticeCode = NoticeGamesWithErrors;
+        return false;
+      }
+    }
+    for (const std::string& part : to) {
+      if (rtl::FileExists(part)) {
+        NoticeCode = NoticeNameInUse;
+        return false;
+      }
+    }
+    for (int k = 0; k < count; ++k) {
+      if (!rtl::RenameFile(from[k], to[k])) {
+        for (int done = k - 1; done >= 0; --done) rtl::RenameFile(to[done], from[done]);
+        NoticeCode = NoticeWriteFailed;
+        return false;
+      }
+    }
   }
   partName = renamed;
+  return true;
 }

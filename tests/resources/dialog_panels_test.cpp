@@ -262,6 +262,39 @@ struct DrivePairCase {
   const char* Reload;
 };
 
+TEST(DialogPanelsTest, DeletePromptAndRenameDialogHoldTheirTextsAndButtons) {
+  struct Held {
+    const char* Panel;
+    const char* Name;
+    const char* Caption;
+    const char* Handler;
+  };
+  const Held cases[] = {
+      {"Panel8", "Label16", "Delete game(s)?", ""},
+      {"Panel8", "Panel12", "", ""},
+      {"Panel8", "Button23", "Delete", "Button23Click"},
+      {"Panel8", "Button24", "Cancel", "Button24Click"},
+      {"Panel32", "Label143", "Change:", ""},
+      {"Panel32", "Label81", "", ""},
+      {"Panel32", "Label80", "To:", ""},
+      {"Panel32", "Edit2", "", ""},
+      {"Panel32", "Button37", "Rename", "Button37Click"},
+      {"Panel32", "Button38", "Cancel", "Button38Click"},
+  };
+  for (const Held& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ui::Control& control = Built().Find(c.Name);
+    EXPECT_EQ(control.Parent, &Built().Find(c.Panel));
+    EXPECT_EQ(control.Caption, c.Caption);
+    EXPECT_EQ(Built().HandlerName(control.OnClick), c.Handler);
+  }
+  // The name column shows with its padding, as in the games list.
+  EXPECT_TRUE(Built().Find("Panel12").Style.FixedFont);
+  auto& edit = Built().Find<ui::Edit>("Edit2");
+  EXPECT_EQ(edit.MaxLength, 32);
+  EXPECT_FALSE(edit.ReadOnly);
+}
+
 TEST(DialogPanelsTest, DriveListsSitWithTheirDirectoryListsAndReloadButtons) {
   const DrivePairCase cases[] = {
       {"Panel5", "ComboBoxEx1", "DirectoryListBox2", "DirectoryListBox2Change", "Button53"},

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"general_information", BuildInfoLists, 0, "ignored: About1\n"},
         Scenario{"help_and_about", BuildInfoLists}, Scenario{"exit_short_cut", BuildNothing, 1},
         Scenario{"exit_item", BuildNothing, 1}, Scenario{"close_the_window", BuildNothing},
-        Scenario{"end_of_input", BuildNothing}),
+        Scenario{"end_of_input", BuildNothing}, Scenario{"sort_rename_delete", BuildMixedList}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
