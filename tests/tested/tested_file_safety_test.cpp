@@ -139,6 +139,17 @@ TEST_F(TestedPanelTest, ReadOnlyFileStaysAsItWas) {
   EXPECT_EQ(Lines().size(), 1u);
 }
 
+TEST_F(TestedPanelTest, DirectoryInTheFilesPlaceIsLeftAlone) {
+  drive_.MakeDir("start/kelvane.ljs/");
+  WriteBytes(drive_.Host("start/kelvane.ljs/inside"), "kept");
+  Open();
+  EXPECT_TRUE(Lines().empty());
+  Add("Alpha", RunsButton());
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{kWriteFailed});
+  EXPECT_EQ(ReadBytes(drive_.Host("start/kelvane.ljs/inside")), "kept");
+  EXPECT_TRUE(Lines().empty());
+}
+
 // The rewrite after adding "Alpha" to "Zelda" and "*Ico" (20 bytes) fails after Bytes bytes.
 struct FailedWriteCase {
   const char* Name;
