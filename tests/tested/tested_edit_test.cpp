@@ -55,6 +55,18 @@ TEST_F(TestedPanelTest, AddModifyDeleteRewriteTheFileInTheListsOrder) {
   EXPECT_TRUE(TakeNotices().empty());
 }
 
+TEST_F(TestedPanelTest, EqualEntriesKeepTheFilesOrderAndANewOneGoesAfterThem) {
+  WriteFile("zelda\nZELDA\n");
+  Open();
+  Add("Zelda", RunsButton());
+  EXPECT_EQ(FileBytes(), "zelda\r\nZELDA\r\nZelda\r\n");
+  EXPECT_EQ(Form1->ListBox3->ItemIndex(), 2);
+  // Entries of the same text stand in the order of their status letters, D, N, Y.
+  Add("zelda", NoButton());
+  Add("ZELDA", DnasButton());
+  EXPECT_EQ(FileBytes(), "+ZELDA\r\n*zelda\r\nzelda\r\nZELDA\r\nZelda\r\n");
+}
+
 TEST_F(TestedPanelTest, CancelsChangeNothing) {
   WriteFile("Zelda\r\n");
   Open();
