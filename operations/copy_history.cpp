@@ -1,0 +1,204 @@
+#include "operations/copy_history.h"
+
+#include <vector>
+
+#include "platform/rtl/file_identity.h"
+#include "platform/rtl/file_ops.h"
+#include "platform/rtl/text.h"
+#include "storage/helpers.h"
+#include "window/main_controls_lock.h"
+#include "window/main_window.h"
+#include "window/notices.h"
+
+namespace {
+
+constexpr int kSeparatorLength = 255;
+const std::string kGameHead = "GAME:";
+const std::string kIsoHead = "ISO: ";
+const std::string kIsoOption = " [option: Create ISO]";
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool IsHead(const std::string& line) {
+  return StartsWith(line, kGameHead) || StartsWith(line, kIsoHead) ||
+         StartsWith(line, kHistoryMark) || StartsWith(line, kHistoryDeleted);
+}
+
+// The ISO file of an image head (mark taken off): what lies between "ISO: " and the option
+// that ends it, so that a bracket in the path stays part of it.
+std::string IsoPathOfHead(const std::string& head) {
+  std::string path = head.substr(kIsoHead.size());
+  size_t option = path.rfind(kIsoOption);
+  if (option != std::string::npos && option + kIsoOption.size() == path.size()) {
+    path.erase(option);
+  }
+  return path;
+}
+
+// Two names of one file: the same text in any letter case, or the same file on the disk.
+bool NameSameFile(const std::string& a, const std::string& b) {
+  return UpperCaseAscii(TrimSpaces(a)) == UpperCaseAscii(TrimSpaces(b)) ||
+         rtl::IsSameFile(TrimSpaces(a), TrimSpaces(b));
+}
+
+// True when an entry from line From on names Path. An entry whose files "Clean" deleted names
+// none any more.
+bool IsNamedLater(const std::string& path, int from) {
+  const ui::ListBox& history = *Form1->ListBox5;
+  bool ownerDeleted = false;
+  for (int i = from; i < history.Count(); ++i) {
+    const std::string& line = history.Item(i);
+    if (IsHead(line)) {
+      ownerDeleted = StartsWith(line, kHistoryDeleted);
+      std::string head = StartsWith(line, kHistoryMark) ? line.substr(kHistoryMark.size()) : line;
+      if (!ownerDeleted && StartsWith(head, kIsoHead) && NameSameFile(IsoPathOfHead(head), path)) {
+        return true;
+      }
+    } else if (!ownerDeleted && StartsWith(line, kHistoryPartPrefix) &&
+               NameSameFile(line.substr(kHistoryPartPrefix.size()), path)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Deletes the files of one marked entry; true when every one is gone. A file that is gone
+// already counts as deleted.
+bool DeleteEntryFiles(const std::vector<std::string>& paths, int laterFrom) {
+  bool all = true;
+  for (const std::string& path : paths) {
+    if (IsNamedLater(path, laterFrom)) {
+      all = false;
+      continue;
+    }
+    ForceDeleteFile(path);
+    if (rtl::FileExists(TrimSpaces(path))) {
+      NoticeCode = NoticeDeleteFailed;
+      all = false;
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+std::string CopyHistoryHead(const std::string& trimmedName) {
+  return "GAME:  " + trimmedName + " [option: Copy] ";
+}
+
+std::string IsoToGameHistoryHead(const std::string& name) {
+  return "GAME:  " + name + " [option: Create game from ISO]";
+}
+
+std::string GameToIsoHistoryHead(const std::string& isoPath) {
+  return kIsoHead + isoPath + kIsoOption;
+}
+
+int AddHistoryHead(const std::string& head) {
+  ui::ListBox& history = *Form1->ListBox5;
+  history.Add(head);
+  int index = history.Count() - 1;
+  history.SetItem(index, ToggleHistoryMark(history.Item(index)));
+  return index;
+}
+
+int AddHistoryPart(const std::string& path) {
+  ui::ListBox& history = *Form1->ListBox5;
+  history.Add(kHistoryPartPrefix + path);
+  return history.Count() - 1;
+}
+
+void UnmarkHistoryHead(int index) {
+  ui::ListBox& history = *Form1->ListBox5;
+  if (StartsWith(history.Item(index), kHistoryMark)) {
+    history.SetItem(index, ToggleHistoryMark(history.Item(index)));
+  }
+}
+
+void RemoveHistoryHead(int index) {
+  Form1->ListBox5->Delete(index);
+}
+
+void AddHistoryStatus(int status) {
+  ui::ListBox& history = *Form1->ListBox5;
+  history.Add(status == kHistoryCompleted ? "Status: Completed" : "Status: Not completed");
+  history.Add(std::string(kSeparatorLength, '-'));
+}
+
+std::string ToggleHistoryMark(const std::string& line) {
+  const std::string start = rtl::Copy(line, 1, 5);
+  if (start == kIsoHead || start == kGameHead) return kHistoryMark + line;
+  if (start == "<MARK") return line.substr(kHistoryMark.size());
+  return line;
+}
+
+void SyncHistorySelection() {
+  ui::ListBox& history = *Form1->ListBox5;
+  int focused = history.ItemIndex();
+  for (int i = 0; i < history.Count(); ++i) {
+    history.SetSelected(i, StartsWith(history.Item(i), kHistoryMark));
+  }
+  history.SetItemIndex(focused);
+}
+
+void DeleteMarkedHistoryFiles() {
+  ui::ListBox& history = *Form1->ListBox5;
+  for (int i = 0; i < history.Count(); ++i) {
+    if (!StartsWith(history.Item(i), kHistoryMark)) continue;
+    const std::string entry = history.Item(i).substr(kHistoryMark.size());
+    if (StartsWith(entry, "ISO:")) {
+      if (DeleteEntryFiles({IsoPathOfHead(entry)}, i + 1)) {
+        history.SetItem(i, kHistoryDeleted + entry);
+      }
+    } else if (StartsWith(entry, "GAME: ")) {
+      std::vector<std::string> parts;
+      int next = i + 1;
+      for (; next < history.Count() && StartsWith(history.Item(next), kHistoryPartPrefix); ++next) {
+        parts.push_back(history.Item(next).substr(kHistoryPartPrefix.size()));
+      }
+      // A head with no part line below it deletes nothing and keeps its mark.
+      if (!parts.empty() && DeleteEntryFiles(parts, next)) {
+        history.SetItem(i, kHistoryDeleted + entry);
+      }
+      i = next - 1;
+    }
+  }
+}
+
+void TForm1::Historialdecopiado1Click() {
+  LockMainControls();
+  Panel10->Visible = true;
+  if (ListBox5->Count() > 0) {
+    Button22->Enabled = true;
+  } else {
+    Panel42->Visible = true;
+    Button22->Enabled = false;
+  }
+  ListBox5->SetFocus();
+}
+
+void TForm1::ListBox5Click() {
+  SyncHistorySelection();
+}
+
+void TForm1::ListBox5DblClick() {
+  if (ListBox5->Count() == 0) return;
+  int focused = ListBox5->ItemIndex();
+  ListBox5->SetItem(focused, ToggleHistoryMark(ListBox5->Item(focused)));
+  SyncHistorySelection();
+}
+
+void TForm1::Button22Click() {
+  Panel10->Visible = false;
+  DeleteMarkedHistoryFiles();
+  UnlockMainControls();
+  if (NoticeCode != kNoticeNone) ShowNotice();
+}
+
+void TForm1::Button33Click() {
+  Panel42->Visible = false;
+  Panel10->Visible = false;
+  UnlockMainControls();
+}

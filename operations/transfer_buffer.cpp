@@ -1,0 +1,3 @@
+#include "operations/transfer_buffer.h"
+
+alignas(4096) uint8_t TransferBuffer[kTransferBufferSize];
