@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "operations/transfer_buffer.h"
+
 namespace {
 
 bool WindowHoldsDevice(const uint8_t* window) {
@@ -35,4 +37,8 @@ int FindBootLineIn(const uint8_t* buffer, int limit, const std::string& pattern)
     pos += j > 2 ? j - 1 : j;
   }
   return 0;
+}
+
+int FindBootLine(int limit, const std::string& pattern) {
+  return FindBootLineIn(TransferBuffer, limit, pattern);
 }

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-// The bytes carried from one block to the next, in front of the block.
-constexpr int kCarryAreaSize = 32;
 // How far a found line may reach for its device ("0:\S") to count.
 constexpr int kBootWindowSize = 32;
 // What is kept of a found line: "BOOT2 = cdrom0:\" and the eleven characters of the id.

@@ -6,13 +6,15 @@
 
 #include "conversion/boot_game_id.h"
 #include "conversion/boot_line.h"
+#include "conversion/iso_file_io.h"
 #include "conversion/iso_media_type.h"
 #include "conversion/iso_part_names.h"
-#include "conversion/iso_file_io.h"
 #include "operations/copy_history.h"
 #include "operations/name_clash.h"
 #include "operations/progress_panel.h"
 #include "operations/transfer_buffer.h"
+#include "platform/rtl/file_identity.h"
+#include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
 #include "storage/games_list_file.h"
@@ -31,41 +33,26 @@ constexpr int kBaseNameLength = 11;
 constexpr int kGameNameLength = 32;
 const std::string kIsoExtension = ".iso";
 
-std::string BatchText(int total) {
-  return "(" + rtl::IntToStr(GamesDone) + "/" + rtl::IntToStr(total) + ")";
-}
-
 void ShowImagePercent(int64_t isoSize, int64_t done, int total) {
-  const int percent = ComputePercent(isoSize, done);
-  Form1->ProgressBar1->SetPosition(percent);
-  Form1->Label21->Caption = rtl::IntToStr(percent) + " %";
+  const uint16_t percent = ComputePercent(isoSize, done);
+  ShowCurrentProgress(percent);
   Form1->Label21->Repaint();
-  ui::Application.Title = "Game." + rtl::IntToStr(percent) + "% " + BatchText(total);
+  SetProgressTitle(kGameTitle, percent, FormatBatchCounter(GamesDone, total));
 }
 
 // An image is done with, whole or not: the batch counter moves on.
 void CountImageDone(int total) {
   ++GamesDone;
-  Form1->Label22->Caption = BatchText(total);
-  Form1->ProgressBar2->SetPosition(ComputePercent(total, GamesDone));
-  ui::Application.Title =
-      "Game." + rtl::IntToStr(Form1->ProgressBar1->Position()) + "% " + BatchText(total);
-}
-
-// Adds the head of the image's entry, marked until the game is stored; its line.
-int AddMarkedHead(const std::string& name) {
-  ui::ListBox& history = *Form1->ListBox5;
-  history.Add("GAME:  " + name + " [option: Create game from ISO]");
-  const int head = history.Count() - 1;
-  history.SetItem(head, ToggleHistoryMark(history.Item(head)));
-  return head;
+  ShowBatchProgress(total);
+  SetProgressTitle(kGameTitle, Form1->ProgressBar1->Position(),
+                   FormatBatchCounter(GamesDone, total));
 }
 
 // Cuts the image into parts named by BuildIsoPartName, while it looks for the boot line. Names
 // gets each part as it is created; false when a cancel or a short write stopped the cut.
 bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSize, int total,
                        std::vector<std::string>& names, std::string& bootText) {
-  uint8_t* const block = TransferBuffer + kCarryAreaSize;
+  uint8_t* const block = TransferBuffer + kTransferCarrySize;
   bool searching = true;
   int64_t done = 0;
   for (int n = 0;; ++n) {
@@ -78,7 +65,8 @@ bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSiz
     int put = 0;
     do {
       const int64_t room = PartSize - inPart;
-      got = ReadIsoBlock(image, block, static_cast<int>(std::min<int64_t>(kTransferBlockSize, room)));
+      got =
+          ReadIsoBlock(image, block, static_cast<int>(std::min<int64_t>(kTransferBlockSize, room)));
       put = WriteIsoBlock(part, block, got);
       ui::Application.ProcessMessages();
       inPart += put;
@@ -91,7 +79,7 @@ bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSiz
         }
       }
       // The last bytes of the carry area and the block go in front of the next block.
-      std::memmove(TransferBuffer, TransferBuffer + got, kCarryAreaSize);
+      std::memmove(TransferBuffer, TransferBuffer + got, kTransferCarrySize);
       ShowImagePercent(isoSize, done, total);
     } while (inPart < PartSize && got != 0 && put == got && CancelFlag == 0);
     FlushAndCloseIsoPart(part);
@@ -129,22 +117,20 @@ bool CreateGameFromIso(const std::string& name, const std::string& isoPath, int 
                        const std::string& base, int index) {
   ui::Application.ProcessMessages();
   const int64_t isoSize = GetFileSize64(isoPath);
-  ui::ListBox& history = *Form1->ListBox5;
   if (isoSize > kMaxIsoSize) {
-    AddMarkedHead(name);
+    AddHistoryHead(IsoToGameHistoryHead(name));
     Form1->Label21->Caption = "0 %";
     AddHistoryStatus(kHistoryNotCompleted);
     CountImageDone(total);
     return false;
   }
-  std::memset(TransferBuffer, 0, kCarryAreaSize + 1);
+  std::memset(TransferBuffer, 0, kTransferCarrySize + 1);
   rtl::IOResult();
   rtl::File image;
   FileCloser closer = CloseOnExit(image);
   OpenIsoForReading(image, isoPath);
-  const int head = AddMarkedHead(name);
-  Form1->ProgressBar1->SetPosition(0);
-  Form1->Label21->Caption = "0 %";
+  const int head = AddHistoryHead(IsoToGameHistoryHead(name));
+  ShowCurrentProgress(0);
   if (Form1->Button25->IsUsable()) Form1->Button25->SetFocus();
 
   std::vector<std::string> names;
@@ -162,11 +148,11 @@ bool CreateGameFromIso(const std::string& name, const std::string& isoPath, int 
   // its own parts.
   whole = whole && CancelFlag == 0;
   if (whole && !gameId.empty()) whole = RenamePartsToFinalNames(base, gameId, names);
-  for (const std::string& part : names) history.Add("part: " + part);
+  for (const std::string& part : names) AddHistoryPart(part);
   if (whole) {
     GameRecord rec;
-    BuildGameRecord(name, static_cast<uint8_t>(names.size()), ChooseIsoMediaType(isoPath),
-                    gameId, rec);
+    BuildGameRecord(name, static_cast<uint8_t>(names.size()), ChooseIsoMediaType(isoPath), gameId,
+                    rec);
     whole = StoreIsoGameRecord(DirectoryOfBase(base), rec, index);
   }
   if (!whole) {
@@ -175,7 +161,7 @@ bool CreateGameFromIso(const std::string& name, const std::string& isoPath, int 
     return false;
   }
   AddHistoryStatus(kHistoryCompleted);
-  history.SetItem(head, ToggleHistoryMark(history.Item(head)));
+  UnmarkHistoryHead(head);
   return true;
 }
 
@@ -183,7 +169,7 @@ void CreateGamesFromSelectedIsos() {
   ui::FileListBox& images = *Form1->FileListBox2;
   const int total = images.SelCount();
   GamesDone = 0;
-  Form1->Label22->Caption = BatchText(total);
+  Form1->Label22->Caption = FormatBatchCounter(GamesDone, total);
   const std::string source = AddTrailingBackslash(images.Directory());
   const std::string destination = Form1->DirectoryListBox5->Directory();
   bool intoGamesDir = false;
@@ -191,16 +177,16 @@ void CreateGamesFromSelectedIsos() {
   for (int i = 0; i < images.Count(); ++i) {
     if (!images.Selected(i)) continue;
     const std::string& file = images.Item(i);
-    const std::string name = rtl::Copy(total == 1 ? Form1->Edit4->Text() : GameNameOfFile(file),
-                                       1, kGameNameLength);
+    const std::string name =
+        rtl::Copy(total == 1 ? Form1->Edit4->Text() : GameNameOfFile(file), 1, kGameNameLength);
     const std::string trimmed = TrimSpaces(name);
-    const std::string base =
-        AddTrailingBackslash(destination) + "ul." + HashGameName(trimmed);
+    const std::string base = AddTrailingBackslash(destination) + "ul." + HashGameName(trimmed);
     Form1->Label23->Caption = name;
     int index = -1;
     if (!CheckNameClash(destination, trimmed, index) || OverwriteFlag == 1) {
       if (CreateGameFromIso(name, source + file, total, base, index)) {
-        intoGamesDir = intoGamesDir || IsGamesDir(destination);
+        intoGamesDir =
+            intoGamesDir || (!GamesDir.empty() && rtl::IsSameFile(destination, GamesDir));
       }
       storeFailed = storeFailed || NoticeCode == NoticeWriteFailed;
     } else {

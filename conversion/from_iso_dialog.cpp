@@ -105,18 +105,14 @@ void TForm1::Button39Click() {
   LockMainControls();
   CancelFlag = 0;
   Panel14->Caption = "Creating game...";
-  ProgressBar1->SetPosition(0);
-  ProgressBar2->SetPosition(0);
   Panel24->Visible = false;
-  Button25->Caption = "Cancel";
+  BeginProgressBatch(DirectoryListBox4->Directory(), DirectoryListBox5->Directory());
   Panel13->Visible = true;
-  Label32->Caption = DirectoryListBox4->Directory();
-  Label33->Caption = DirectoryListBox5->Directory();
   CreateGamesFromSelectedIsos();
   if (CancelFlag != 0) {
     Historialdecopiado1Click();
   } else {
-    Button25->Caption = "Close";
+    EndProgressBatch();
   }
   RefreshStatusLine();
   // With no games list open the status line shows nothing, so a failed store is told here.

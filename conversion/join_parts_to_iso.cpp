@@ -16,10 +16,6 @@ std::string PartPath(const std::string& stem, int part) {
   return stem + ".0" + static_cast<char>('0' + part);
 }
 
-std::string BatchText(int batchCount) {
-  return "(" + rtl::IntToStr(GamesDone) + "/" + rtl::IntToStr(batchCount) + ")";
-}
-
 bool OpenPart(rtl::File& part, const std::string& stem, int n) {
   rtl::AssignFile(part, PartPath(stem, n));
   rtl::Reset(part);
@@ -46,10 +42,10 @@ bool AppendPart(rtl::File& part, rtl::File& image, int64_t expected, int64_t ima
     if (CancelFlag != 0) return false;
     done += put;
     inPart += put;
-    const int percent = ComputePercent(imageSize, done);
-    Form1->ProgressBar1->SetPosition(percent);
-    ui::Application.Title = "ISO." + rtl::IntToStr(percent) + "% " + BatchText(batchCount);
-    Form1->Label21->Caption = rtl::IntToStr(percent) + " %";
+    const uint16_t percent = ComputePercent(imageSize, done);
+    ShowCurrentProgress(percent);
+    SetProgressTitle(kIsoTitle, Form1->ProgressBar1->Position(),
+                     FormatBatchCounter(GamesDone, batchCount));
   }
   // A part that ends early or runs long is not the game's: the image would not be either.
   return inPart == expected;
@@ -59,7 +55,6 @@ bool AppendPart(rtl::File& part, rtl::File& image, int64_t expected, int64_t ima
 
 bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8_t partCount,
                     int batchCount) {
-  ui::ListBox& history = *Form1->ListBox5;
   Form1->Label21->Caption = "0 %";
   rtl::IOResult();
   rtl::File part;
@@ -70,14 +65,13 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
     rtl::Rewrite(image);
     created = rtl::IOResult() == 0;
   }
-  history.Add("ISO: " + imagePath + " [option: Create ISO]");
-  const int head = history.Count() - 1;
+  const int head = AddHistoryHead(GameToIsoHistoryHead(imagePath));
   // Only a file this job wrote is marked for "Clean"; an image it never touched stays the user's.
-  if (created) history.SetItem(head, ToggleHistoryMark(history.Item(head)));
+  if (!created) UnmarkHistoryHead(head);
   const int last = partCount - 1;
   const int64_t lastSize = GetFileSize64(PartPath(stem, last));
   const int64_t imageSize = last * PartSize + lastSize;
-  Form1->Label22->Caption = BatchText(batchCount);
+  Form1->Label22->Caption = FormatBatchCounter(GamesDone, batchCount);
   if (Form1->Button25->IsUsable()) Form1->Button25->SetFocus();
 
   bool whole = created;
@@ -88,7 +82,7 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
       whole = AppendPart(part, image, n < last ? PartSize : lastSize, imageSize, done, batchCount);
     }
     Form1->ProgressBar2->SetPosition(ComputePercent(batchCount, GamesDone));
-    Form1->Label22->Caption = BatchText(batchCount);
+    Form1->Label22->Caption = FormatBatchCounter(GamesDone, batchCount);
     Form1->ProgressBar2->Repaint();
     CloseIfOpen(part);
   }
@@ -105,6 +99,6 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
     return false;
   }
   AddHistoryStatus(kHistoryCompleted);
-  history.SetItem(head, ToggleHistoryMark(history.Item(head)));
+  UnmarkHistoryHead(head);
   return true;
 }

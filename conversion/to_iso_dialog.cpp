@@ -3,6 +3,7 @@
 #include "conversion/join_parts_to_iso.h"
 #include "operations/name_clash.h"
 #include "operations/no_space_notice.h"
+#include "operations/overwrite_prompt.h"
 #include "operations/progress_panel.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
@@ -107,13 +108,9 @@ void TForm1::Button31Click() {
   CancelFlag = 0;
   GamesDone = 0;
   Panel14->Caption = "Creating ISO...";
-  ProgressBar1->SetPosition(0);
-  ProgressBar2->SetPosition(0);
   Panel27->Visible = false;
   Panel13->Visible = true;
-  Button25->Caption = "Cancel";
-  Label32->Caption = GamesDir;
-  Label33->Caption = AddTrailingBackslash(DirectoryListBox1->Directory());
+  BeginProgressBatch(GamesDir, AddTrailingBackslash(DirectoryListBox1->Directory()));
   ui::Application.ProcessMessages();
   ToIsoBatchCount = ListBox1->SelCount();
   if (ToIsoBatchCount == 1) {
@@ -124,7 +121,7 @@ void TForm1::Button31Click() {
       if (ListBox1->Selected(i)) ConvertGameLine(i);
     }
   }
-  Button25->Caption = "Close";
+  EndProgressBatch();
   RefreshStatusLine();
 }
 
@@ -134,16 +131,6 @@ void TForm1::Button32Click() {
 }
 
 void ShowToIsoProgress() {
-  Form1->Label22->Caption =
-      "(" + rtl::IntToStr(GamesDone) + "/" + rtl::IntToStr(ToIsoBatchCount) + ")";
-  Form1->ProgressBar2->SetPosition(ComputePercent(ToIsoBatchCount, GamesDone));
+  ShowBatchProgress(ToIsoBatchCount);
   ui::Application.Title = kApplicationTitle;
-}
-
-void DisableToIsoDialog() {
-  Form1->Panel27->Enabled = false;
-}
-
-void EnableToIsoDialog() {
-  Form1->Panel27->Enabled = true;
 }

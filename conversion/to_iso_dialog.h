@@ -4,6 +4,3 @@
 
 // After each game of the batch: the batch label and bar, and the plain title.
 void ShowToIsoProgress();
-// The whole dialog, while the no-space notice is up.
-void DisableToIsoDialog();
-void EnableToIsoDialog();

@@ -26,7 +26,6 @@ constexpr int kEditHeight = 20;
 constexpr int kBarHeight = 16;
 constexpr int kRegionRows = 4;
 constexpr int kHelpPoints = 8;
-constexpr int kEditHeight = 18;
 // The game name typed for one image; the record holds no more.
 constexpr int kIsoGameNameLength = 32;
 
@@ -44,7 +43,8 @@ constexpr ui::Look kCentredText = {
 // Fixed pitch keeps the menu tree of the help aligned; small enough for its longest lines.
 constexpr ui::Look kHelpText = {.FontSize = kHelpPoints, .FixedFont = true};
 // The name column of the games shown in the to-ISO dialog, as the games list spells it.
-constexpr ui::Look kNameField = {.Color = kWhite, .FontColor = kBlack, .Border = true, .FixedFont = true};
+constexpr ui::Look kNameField = {
+    .Color = kWhite, .FontColor = kBlack, .Border = true, .FixedFont = true};
 constexpr ui::Look kAboutName = {.FontColor = kWhite, .Bold = true, .FontSize = 12};
 
 }  // namespace
