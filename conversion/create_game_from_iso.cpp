@@ -173,7 +173,6 @@ void CreateGamesFromSelectedIsos() {
   const std::string source = AddTrailingBackslash(images.Directory());
   const std::string destination = Form1->DirectoryListBox5->Directory();
   bool intoGamesDir = false;
-  bool storeFailed = false;
   for (int i = 0; i < images.Count(); ++i) {
     if (!images.Selected(i)) continue;
     const std::string& file = images.Item(i);
@@ -188,7 +187,6 @@ void CreateGamesFromSelectedIsos() {
         intoGamesDir =
             intoGamesDir || (!GamesDir.empty() && rtl::IsSameFile(destination, GamesDir));
       }
-      storeFailed = storeFailed || NoticeCode == NoticeWriteFailed;
     } else {
       Form1->Label21->Caption = "0 %";
     }
@@ -198,6 +196,10 @@ void CreateGamesFromSelectedIsos() {
   // Records that went into the loaded list's directory would be dropped by the next rewrite of
   // its ul.cfg from a stale table.
   if (intoGamesDir) {
+    // The reload checks every game afresh and would forget a failed store or an unreadable
+    // destination list.
+    const uint8_t batchNotice = NoticeCode;
+    NoticeCode = kNoticeNone;
     ReloadGamesList();
     ui::ListBox& games = *Form1->ListBox1;
     if (games.Count() > 0) {
@@ -205,7 +207,6 @@ void CreateGamesFromSelectedIsos() {
       SelectOnlyFocusedGame();
     }
     LockMainControls();
+    if (batchNotice != kNoticeNone) NoticeCode = batchNotice;
   }
-  // The reload checks every game afresh and forgets a failed store.
-  if (storeFailed) NoticeCode = NoticeWriteFailed;
 }
