@@ -7,7 +7,7 @@
 #include <string>
 
 #include "storage/game_record.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 
 // An image over this many parts is refused before anything is written: the loaders and the
 // games list take no more.

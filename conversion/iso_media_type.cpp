@@ -1,7 +1,7 @@
 #include "conversion/iso_media_type.h"
 
+#include "storage/files.h"
 #include "storage/game_record.h"
-#include "storage/helpers.h"
 #include "window/main_window.h"
 
 uint8_t ChooseIsoMediaType(const std::string& isoPath) {

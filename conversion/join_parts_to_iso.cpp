@@ -7,7 +7,8 @@
 #include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
-#include "storage/helpers.h"
+#include "storage/files.h"
+#include "storage/sizes.h"
 #include "window/main_window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
 #include "window/program_main.h"

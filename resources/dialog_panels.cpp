@@ -15,6 +15,9 @@ constexpr int kStripHeight = 20;
 constexpr int kTitleHeight = 16;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 18;
+constexpr int kEditHeight = 21;
+// A game's name holds at most this many characters, as its record's field.
+constexpr int kGameNameLength = 32;
 constexpr int kDriveListWidth = 115;
 constexpr int kDriveListHeight = 22;
 constexpr int kDriveRows = 5;
@@ -22,12 +25,9 @@ constexpr int kReloadWidth = 25;
 constexpr int kReloadHeight = 19;
 constexpr int kDirectoryListWidth = 145;
 constexpr int kRadioHeight = 17;
-constexpr int kEditHeight = 20;
 constexpr int kBarHeight = 16;
 constexpr int kRegionRows = 4;
 constexpr int kHelpPoints = 8;
-// The game name typed for one image; the record holds no more.
-constexpr int kIsoGameNameLength = 32;
 
 constexpr const char* kReloadCaption = "Rld";
 constexpr const char* kReloadHint = "Reload drives.";
@@ -42,10 +42,13 @@ constexpr ui::Look kCentredText = {
     .FontColor = kWhite, .Bold = true, .Alignment = ui::Align::Center};
 // Fixed pitch keeps the menu tree of the help aligned; small enough for its longest lines.
 constexpr ui::Look kHelpText = {.FontSize = kHelpPoints, .FixedFont = true};
-// The name column of the games shown in the to-ISO dialog, as the games list spells it.
-constexpr ui::Look kNameField = {
-    .Color = kWhite, .FontColor = kBlack, .Border = true, .FixedFont = true};
 constexpr ui::Look kAboutName = {.FontColor = kWhite, .Bold = true, .FontSize = 12};
+// A game's name column as the games list shows it, padding spaces included.
+constexpr ui::Look kGameName = {.Color = kNavy,
+                                .FontColor = kWhite,
+                                .Alignment = ui::Align::Center,
+                                .Border = true,
+                                .FixedFont = true};
 
 }  // namespace
 
@@ -58,12 +61,37 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Visible = false, .Style = kDialog},
       {.Kind = Kind::Panel, .Name = "Panel33", .Parent = "Panel32", .Left = 100, .Top = kStripTop,
        .Width = 81, .Height = kStripHeight, .Caption = "Rename", .Style = kStrip},
+      {.Kind = Kind::Label, .Name = "Label79", .Parent = "Panel32", .Left = 12, .Top = 38,
+       .Width = 48, .Height = kLabelHeight, .Caption = "Change:", .Style = kText},
+      {.Kind = Kind::Label, .Name = "Label81", .Parent = "Panel32", .Left = 64, .Top = 38,
+       .Width = 205, .Height = kLabelHeight, .Style = kValue},
+      {.Kind = Kind::Label, .Name = "Label80", .Parent = "Panel32", .Left = 12, .Top = 66,
+       .Width = 48, .Height = kLabelHeight, .Caption = "To:", .Style = kText},
+      {.Kind = Kind::Edit, .Name = "Edit2", .Parent = "Panel32", .Left = 64, .Top = 62,
+       .Width = 205, .Height = kEditHeight, .MaxLength = kGameNameLength},
+      {.Kind = Kind::Button, .Name = "Button37", .Parent = "Panel32", .Left = 52, .Top = 100,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Rename",
+       .OnClick = "Button37Click"},
+      {.Kind = Kind::Button, .Name = "Button38", .Parent = "Panel32", .Left = 154, .Top = 100,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
+       .OnClick = "Button38Click"},
 
       // DeleteGamesPrompt.
       {.Kind = Kind::Panel, .Name = "Panel8", .Left = 107, .Top = 84, .Width = 281, .Height = 129,
        .Visible = false, .Style = kDialog},
       {.Kind = Kind::Panel, .Name = "Panel9", .Parent = "Panel8", .Left = 100, .Top = kStripTop,
        .Width = 81, .Height = kStripHeight, .Caption = "Delete", .Style = kStrip},
+      {.Kind = Kind::Label, .Name = "Label16", .Parent = "Panel8", .Left = 8, .Top = 34,
+       .Width = 265, .Height = kTitleHeight, .Caption = "Delete game(s)?",
+       .Style = kCentredText},
+      {.Kind = Kind::Panel, .Name = "Panel12", .Parent = "Panel8", .Left = 12, .Top = 58,
+       .Width = 257, .Height = 22, .Style = kGameName},
+      {.Kind = Kind::Button, .Name = "Button23", .Parent = "Panel8", .Left = 52, .Top = 100,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Delete",
+       .OnClick = "Button23Click"},
+      {.Kind = Kind::Button, .Name = "Button24", .Parent = "Panel8", .Left = 154, .Top = 100,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
+       .OnClick = "Button24Click"},
 
       // RestoreSpaceDialog.
       {.Kind = Kind::Panel, .Name = "Panel3", .Left = 94, .Top = 50, .Width = 313, .Height = 215,
@@ -202,7 +230,7 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Label, .Name = "Label29", .Parent = "Panel27", .Left = 8, .Top = 28,
        .Width = 120, .Height = kLabelHeight, .Caption = "Game(s) to convert:", .Style = kText},
       {.Kind = Kind::Panel, .Name = "Panel31", .Parent = "Panel27", .Left = 8, .Top = 42,
-       .Width = 337, .Height = 20, .Style = kNameField},
+       .Width = 337, .Height = 20, .Style = kGameName},
       {.Kind = Kind::Label, .Name = "Label28", .Parent = "Panel27", .Left = 8, .Top = 66,
        .Width = 120, .Height = kLabelHeight, .Caption = "Destination for ISO", .Style = kText},
       {.Kind = Kind::ComboBoxEx, .Name = "ComboBoxEx4", .Parent = "Panel27", .Left = 8, .Top = 80,
@@ -276,7 +304,7 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Label, .Name = "Label86", .Parent = "Panel24", .Left = 160, .Top = 182,
        .Width = 82, .Height = kLabelHeight, .Caption = "Name for game:", .Style = kText},
       {.Kind = Kind::Edit, .Name = "Edit4", .Parent = "Panel24", .Left = 245, .Top = 179,
-       .Width = 153, .Height = kEditHeight, .MaxLength = kIsoGameNameLength},
+       .Width = 153, .Height = kEditHeight, .MaxLength = kGameNameLength},
       {.Kind = Kind::Label, .Name = "Label88", .Parent = "Panel24", .Left = 160, .Top = 200,
        .Width = 36, .Height = kLabelHeight, .Caption = "Media", .Style = kText},
       {.Kind = Kind::Label, .Name = "Label142", .Parent = "Panel24", .Left = 160, .Top = 212,
@@ -318,45 +346,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Label, .Name = "Label94", .Parent = "Panel24", .Left = 224, .Top = 246,
        .Width = 70, .Height = kLabelHeight, .Style = kValue},
 
-      // NoSpacePanel.
-      {.Kind = Kind::Panel, .Name = "Panel36", .Left = 91, .Top = 106, .Width = 319, .Height = 73,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label95", .Parent = "Panel36", .Left = 8, .Top = 12,
-       .Width = 303, .Height = kTitleHeight,
-       .Caption = "There is not enough space in selected drive.", .Style = kCentredText},
-      {.Kind = Kind::Button, .Name = "Button41", .Parent = "Panel36", .Left = 122, .Top = 44,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
-       .OnClick = "Button41Click"},
-
-      // OverwritePrompt.
-      {.Kind = Kind::Panel, .Name = "Panel37", .Left = 84, .Top = 94, .Width = 335, .Height = 83,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label109", .Parent = "Panel37", .Left = 8, .Top = 6,
-       .Width = 319, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
-      {.Kind = Kind::Label, .Name = "Label96", .Parent = "Panel37", .Left = 8, .Top = 26,
-       .Width = 92, .Height = kLabelHeight, .Caption = "The game or file:", .Style = kText},
-      {.Kind = Kind::Label, .Name = "Label99", .Parent = "Panel37", .Left = 102, .Top = 26,
-       .Width = 225, .Height = kLabelHeight, .Caption = "", .Style = kValue},
-      {.Kind = Kind::Label, .Name = "Label97", .Parent = "Panel37", .Left = 8, .Top = 42,
-       .Width = 252, .Height = kLabelHeight, .Caption = "already exists in selected drive. Do you wish to", .Style = kText},
-      {.Kind = Kind::Label, .Name = "Label98", .Parent = "Panel37", .Left = 262, .Top = 42,
-       .Width = 64, .Height = kLabelHeight, .Caption = "Overwrite", .Style = kBoldText},
-      {.Kind = Kind::Button, .Name = "Button42", .Parent = "Panel37", .Left = 80, .Top = 60,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Overwrite",
-       .OnClick = "Button42Click"},
-      {.Kind = Kind::Button, .Name = "Button43", .Parent = "Panel37", .Left = 180, .Top = 60,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Skip",
-       .OnClick = "Button43Click"},
-
-      // NoticePanel: the message is its own caption, empty until a notice shows.
-      {.Kind = Kind::Panel, .Name = "Panel18", .Left = 71, .Top = 98, .Width = 357, .Height = 89,
-       .Visible = false, .Style = kNotice},
-      {.Kind = Kind::Label, .Name = "Label110", .Parent = "Panel18", .Left = 8, .Top = 6,
-       .Width = 341, .Height = kTitleHeight, .Caption = "NOTICE", .Style = kTitle},
-      {.Kind = Kind::Button, .Name = "Button27", .Parent = "Panel18", .Left = 141, .Top = 64,
-       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
-       .OnClick = "Button27Click"},
-
       // TestedGamesPanel.
       {.Kind = Kind::Panel, .Name = "Panel16", .Left = 14, .Top = 19, .Width = 472, .Height = 271,
        .Visible = false, .Style = kDialog},
@@ -364,12 +353,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Width = 456, .Height = kStripHeight,
        .Caption = "Some games tested. Write HERE your results and create your own list.",
        .Style = kStrip},
-
-      // TestedEntryDialog.
-      {.Kind = Kind::Panel, .Name = "Panel38", .Left = 101, .Top = 81, .Width = 300, .Height = 130,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Panel, .Name = "Panel39", .Parent = "Panel38", .Left = 75, .Top = kStripTop,
-       .Width = 150, .Height = kStripHeight, .Caption = "Add games to list", .Style = kStrip},
 
       // OpenListDialog.
       {.Kind = Kind::Panel, .Name = "Panel5", .Left = 91, .Top = 50, .Width = 321, .Height = 217,
@@ -400,12 +383,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Button, .Name = "Button20", .Parent = "Panel5", .Left = 163, .Top = 186,
        .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
        .OnClick = "Button20Click"},
-
-      // TestedDeletePrompt: its own caption shows the entry to delete.
-      {.Kind = Kind::Panel, .Name = "Panel19", .Left = 81, .Top = 95, .Width = 337, .Height = 97,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label111", .Parent = "Panel19", .Left = 8, .Top = 6,
-       .Width = 321, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
 
       // HistoryPanel, with the empty-history note above its list.
       {.Kind = Kind::Panel, .Name = "Panel10", .Left = 18, .Top = 20, .Width = 464, .Height = 255,
@@ -489,13 +466,6 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Panel, .Name = "Panel44", .Parent = "Panel43", .Left = 98, .Top = kStripTop,
        .Width = 121, .Height = kStripHeight, .Caption = "Recovering games...", .Style = kStrip},
 
-      // LoadOfferPrompt.
-      {.Kind = Kind::Panel, .Name = "Panel47", .Left = 102, .Top = 106, .Width = 297, .Height = 73,
-       .Visible = false, .Style = kPrompt},
-      {.Kind = Kind::Label, .Name = "Label124", .Parent = "Panel47", .Left = 8, .Top = 26,
-       .Width = 281, .Height = kTitleHeight,
-       .Caption = "Do you wish to load file ul.cfg to memory ?", .Style = kCentredText},
-
       // GeneralInfoPanel: MEMORY on the left, DISC on the right.
       {.Kind = Kind::Panel, .Name = "Panel48", .Left = 90, .Top = 51, .Width = 322, .Height = 188,
        .Visible = false, .Style = kDialog},
@@ -542,6 +512,66 @@ std::vector<ControlDescription> DescribeDialogPanels() {
       {.Kind = Kind::Button, .Name = "Button64", .Parent = "Panel48", .Left = 123, .Top = 158,
        .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
        .OnClick = "Button64Click"},
+
+      // The notice and the prompts that wait for an answer come last, so that they lie above
+      // every dialog they may show over; the notice lies above them all.
+      // TestedEntryDialog.
+      {.Kind = Kind::Panel, .Name = "Panel38", .Left = 101, .Top = 81, .Width = 300, .Height = 130,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Panel, .Name = "Panel39", .Parent = "Panel38", .Left = 75, .Top = kStripTop,
+       .Width = 150, .Height = kStripHeight, .Caption = "Add games to list", .Style = kStrip},
+
+      // TestedDeletePrompt: its own caption shows the entry to delete.
+      {.Kind = Kind::Panel, .Name = "Panel19", .Left = 81, .Top = 95, .Width = 337, .Height = 97,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label111", .Parent = "Panel19", .Left = 8, .Top = 6,
+       .Width = 321, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
+
+      // NoSpacePanel.
+      {.Kind = Kind::Panel, .Name = "Panel36", .Left = 91, .Top = 106, .Width = 319, .Height = 73,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label95", .Parent = "Panel36", .Left = 8, .Top = 12,
+       .Width = 303, .Height = kTitleHeight,
+       .Caption = "There is not enough space in selected drive.", .Style = kCentredText},
+      {.Kind = Kind::Button, .Name = "Button41", .Parent = "Panel36", .Left = 122, .Top = 44,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
+       .OnClick = "Button41Click"},
+
+      // OverwritePrompt.
+      {.Kind = Kind::Panel, .Name = "Panel37", .Left = 84, .Top = 94, .Width = 335, .Height = 83,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label109", .Parent = "Panel37", .Left = 8, .Top = 6,
+       .Width = 319, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
+      {.Kind = Kind::Label, .Name = "Label96", .Parent = "Panel37", .Left = 8, .Top = 26,
+       .Width = 92, .Height = kLabelHeight, .Caption = "The game or file:", .Style = kText},
+      {.Kind = Kind::Label, .Name = "Label99", .Parent = "Panel37", .Left = 102, .Top = 26,
+       .Width = 225, .Height = kLabelHeight, .Caption = "", .Style = kValue},
+      {.Kind = Kind::Label, .Name = "Label97", .Parent = "Panel37", .Left = 8, .Top = 42,
+       .Width = 252, .Height = kLabelHeight, .Caption = "already exists in selected drive. Do you wish to", .Style = kText},
+      {.Kind = Kind::Label, .Name = "Label98", .Parent = "Panel37", .Left = 262, .Top = 42,
+       .Width = 64, .Height = kLabelHeight, .Caption = "Overwrite", .Style = kBoldText},
+      {.Kind = Kind::Button, .Name = "Button42", .Parent = "Panel37", .Left = 80, .Top = 60,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Overwrite",
+       .OnClick = "Button42Click"},
+      {.Kind = Kind::Button, .Name = "Button43", .Parent = "Panel37", .Left = 180, .Top = 60,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Skip",
+       .OnClick = "Button43Click"},
+
+      // LoadOfferPrompt.
+      {.Kind = Kind::Panel, .Name = "Panel47", .Left = 102, .Top = 106, .Width = 297, .Height = 73,
+       .Visible = false, .Style = kPrompt},
+      {.Kind = Kind::Label, .Name = "Label124", .Parent = "Panel47", .Left = 8, .Top = 26,
+       .Width = 281, .Height = kTitleHeight,
+       .Caption = "Do you wish to load file ul.cfg to memory ?", .Style = kCentredText},
+
+      // NoticePanel: the message is its own caption, empty until a notice shows.
+      {.Kind = Kind::Panel, .Name = "Panel18", .Left = 71, .Top = 98, .Width = 357, .Height = 89,
+       .Visible = false, .Style = kNotice},
+      {.Kind = Kind::Label, .Name = "Label110", .Parent = "Panel18", .Left = 8, .Top = 6,
+       .Width = 341, .Height = kTitleHeight, .Caption = "NOTICE", .Style = kTitle},
+      {.Kind = Kind::Button, .Name = "Button27", .Parent = "Panel18", .Left = 141, .Top = 64,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
+       .OnClick = "Button27Click"},
   };
   // clang-format on
 }

@@ -8,23 +8,16 @@
 #include "platform/rtl/find_files.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
-#include "storage/helpers.h"
+#include "storage/files.h"
 #include "storage/name_hash.h"
+#include "storage/plain_text.h"
+#include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
 #include "window/notices.h"
 
 namespace {
 
-constexpr int kTypeColumn = 40;  // 'C', 'D', or 'n' of "Unkn"
-constexpr int kMapColumn = 33;   // the parts map's brackets are looked for from here
-constexpr int kLastPartColumn = 63;
-constexpr int kMapWidth = 15;
-// The size column's number: a digit, a point and two decimals for every valid game.
-constexpr int kSizeWidth = 4;
-// The part name less "ul.", the eight hash digits and their point.
-constexpr int kHashedPrefixLength = 12;
-constexpr int kPartSuffixLength = 3;
 // What the search for a part takes, and what it skips.
 constexpr int kPartSearchAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
 constexpr int kSkippedBySearch = rtl::faSysFile | rtl::faVolumeID | rtl::faDirectory;
@@ -73,12 +66,13 @@ void AddGameLine(const GameRecord& rec) {
   line += status;
   if (status == kStatusBad) {
     line += FormatTypeColumn(rec) + kBadSize;
-    line += rtl::Copy(" [" + partsMap + "]" + PadSpaces, 1, kMapWidth);
+    line += rtl::Copy(" [" + partsMap + "]" + PadSpaces, 1, kIdColumnWidth);
     line += lastPartName;
   } else {
     // Parts larger than a part should be give 10 GiB or more: the number is cut to its column,
     // since every later column, the last part name above all, is read back by position.
-    std::string sizeText = rtl::Copy(FormatGigabytes(kGigabytesOfBytes, "", size), 1, kSizeWidth);
+    std::string sizeText =
+        rtl::Copy(FormatGigabytes(kGigabytesOfBytes, "", size), 1, kSizeNumberWidth);
     line += FormatTypeColumn(rec) + " " + sizeText + FormatGameIdColumn(rec) + "   " + lastPartName;
   }
   Form1->ListBox1->Add(line);
@@ -155,29 +149,24 @@ std::string FormatGameIdColumn(const GameRecord& rec) {
   return column;
 }
 
-uint8_t GetGameLinePartCount(const std::string& line) {
-  if (rtl::CharAt(line, kStatusColumn) == kStatusBadLetter) return 1;
-  return static_cast<uint8_t>(rtl::CharAt(line, rtl::Length(line)) - '0' + 1);
-}
-
 void BuildRecordFromGameLine(const std::string& line, GameRecord& rec) {
   // Zero-filled first, so a record rebuilt from an "Unkn" line gets MediaType 0.
   std::memset(&rec, 0, sizeof rec);
   std::memcpy(rec.Name, PadNameWithNul(line).data(), kRecordNameSize);
   rec.StateByte = 0;
   rec.PartCount = GetGameLinePartCount(line);
-  if (rtl::CharAt(line, kStatusColumn) == kStatusBadLetter) {
-    std::string rest = rtl::Copy(line, kMapColumn, rtl::Length(line));
+  if (IsBadGameLine(line)) {
+    std::string rest = rtl::Copy(line, kMapSearchColumn, rtl::Length(line));
     int open = rtl::Pos("[", rest);
     int close = rtl::Pos("]", rest);
     rec.PartCount = static_cast<uint8_t>(std::max(0, close - open - 1));
   }
-  char type = rtl::CharAt(line, kTypeColumn);
+  char type = rtl::CharAt(line, kMediaLetterColumn);
   if (type == 'C') rec.MediaType = MediaTypeCd;
   if (type == 'D') rec.MediaType = MediaTypeDvd;
   rec.Fixed = kRecordFixedValue;
   std::memcpy(rec.Prefix, "ul.", sizeof rec.Prefix);
-  std::string lastPart = rtl::Copy(line, kLastPartColumn, rtl::Length(line));
+  std::string lastPart = GetGameLineLastPartName(line);
   if (lastPart.empty()) return;
   std::string id = rtl::Copy(lastPart, kHashedPrefixLength + 1, rtl::Length(lastPart));
   if (id.empty() || id[0] == '.') return;
@@ -191,4 +180,48 @@ std::string PadNameWithNul(const std::string& text) {
     rtl::SetCharAt(result, column, '\0');
   }
   return result;
+}
+
+bool IsOkGameLine(const std::string& line) {
+  return rtl::CharAt(line, kStatusColumn) == kStatusOkLetter;
+}
+
+bool IsBadGameLine(const std::string& line) {
+  return rtl::CharAt(line, kStatusColumn) == kStatusBadLetter;
+}
+
+std::string GetGameLineNameColumn(const std::string& line) {
+  return rtl::Copy(line, kNameColumn, kNameWidth);
+}
+
+std::string GetGameLineName(const std::string& line) {
+  return TrimSpaces(GetGameLineNameColumn(line));
+}
+
+uint8_t GetGameLinePartCount(const std::string& line) {
+  if (IsBadGameLine(line)) return 1;
+  // An OK line ends with the name of the game's last part, part PartCount - 1.
+  return static_cast<uint8_t>(rtl::CharAt(line, rtl::Length(line)) - '0' + 1);
+}
+
+std::string GetGameLineLastPartName(const std::string& line) {
+  return rtl::Copy(line, kLastPartColumn, rtl::Length(line));
+}
+
+std::string GetGameLinePartBaseName(const std::string& line) {
+  const std::string last = GetGameLineLastPartName(line);
+  if (rtl::Length(last) <= kPartSuffixLength) return "";
+  return rtl::Copy(last, 1, rtl::Length(last) - kPartSuffixLength);
+}
+
+std::string GetGameLineSizeText(const std::string& line) {
+  return rtl::Copy(line, kSizeNumberColumn, kSizeNumberWidth);
+}
+
+std::string GetGameLineHintId(const std::string& line) {
+  return rtl::Copy(line, kIdColumn, kHintIdWidth);
+}
+
+std::string GetGameLineRegion(const std::string& line) {
+  return rtl::Copy(line, kRegionColumn, kRegionWidth);
 }

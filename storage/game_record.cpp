@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
 
 void BuildGameRecord(const std::string& name, uint8_t partCount, uint8_t mediaType,
                      const std::string& gameId, GameRecord& rec) {

@@ -1,5 +1,8 @@
 #include "storage/games_list_file.h"
 
+#include <cstdio>
+#include <random>
+
 #include "operations/name_clash.h"
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_ops.h"
@@ -7,10 +10,11 @@
 #include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
+#include "storage/files.h"
 #include "storage/game_line.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
 #include "storage/record_listing.h"
+#include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -20,8 +24,10 @@ namespace {
 
 const std::string kGamesListName = "ul.cfg";
 const std::string kSafetyCopyName = "ul-old.cfg";
-// New contents are written beside the target under this suffix and put in its place whole.
-const std::string kTempSuffix = ".tmp";
+// A temporary name is ".", eight hex digits and ".tmp" after the target's; names already taken
+// are passed over, up to this many.
+constexpr int kTempSuffixSize = 16;
+constexpr int kTempNameAttempts = 16;
 constexpr int kSafetyCopyAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
 // A file with any of these cannot be created over or truncated.
 constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
@@ -34,34 +40,56 @@ bool IsLocked(int attr, int lockingAttr) {
   return attr != kNoFile && (attr & lockingAttr) != 0;
 }
 
-// Starts the new contents of Target in a file beside it.
-bool CreateTempFile(const std::string& target, rtl::File& temp) {
-  rtl::IOResult();
-  rtl::AssignFile(temp, target + kTempSuffix);
-  rtl::Rewrite(temp);
-  return rtl::IOResult() == 0;
+// The new contents of a target, in a file beside it until they are whole.
+struct TempFile {
+  rtl::File File;
+  std::string Path;
+};
+
+// ".1F3A9C02.tmp": a name that the user's own files will not have.
+std::string MakeTempSuffix() {
+  static std::mt19937 generator{std::random_device{}()};
+  char suffix[kTempSuffixSize];
+  std::snprintf(suffix, sizeof suffix, ".%08X.tmp", static_cast<unsigned>(generator()));
+  return suffix;
+}
+
+// Starts the new contents of Target in a file created beside it under a name that nothing
+// has yet: a file or directory of the user's is never taken over, and one that happens to
+// have the name chosen only makes the next name be tried.
+bool CreateTempFile(const std::string& target, TempFile& temp) {
+  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+    rtl::IOResult();
+    temp.Path = target + MakeTempSuffix();
+    rtl::AssignFile(temp.File, temp.Path);
+    rtl::RewriteNew(temp.File);
+    if (rtl::IOResult() == 0) return true;
+  }
+  temp.Path.clear();
+  return false;
 }
 
 // Stops at the first failure: a short write (a full disk) or an error.
-void WriteRecord(rtl::File& temp, const GameRecord& rec, bool& whole) {
+void WriteRecord(TempFile& temp, const GameRecord& rec, bool& whole) {
   if (!whole) return;
-  int written = rtl::BlockWrite(temp, &rec, kRecordSize);
+  int written = rtl::BlockWrite(temp.File, &rec, kRecordSize);
   whole = rtl::IOResult() == 0 && written == kRecordSize;
 }
 
 // Puts the temporary file in Target's place when every write was whole, else throws it away;
 // Target is left as it was unless the result is true. Attr, unless kNoFile, goes to the new file.
-bool ReplaceWithTempFile(rtl::File& temp, const std::string& target, bool whole, int attr) {
-  rtl::FlushFile(temp);
+bool ReplaceWithTempFile(TempFile& temp, const std::string& target, bool whole, int attr) {
+  rtl::FlushFile(temp.File);
   whole = whole && rtl::IOResult() == 0;
-  rtl::CloseFile(temp);
+  rtl::CloseFile(temp.File);
   whole = whole && rtl::IOResult() == 0;
-  std::string tempPath = target + kTempSuffix;
   // The old file's attributes stay, with archive for the change, as a rewrite in place would
   // leave them; where the volume cannot hold them nothing fails.
-  if (whole && attr != kNoFile) rtl::FileSetAttr(tempPath, attr | rtl::faArchive);
-  if (whole && rtl::ReplaceFile(tempPath, target)) return true;
-  rtl::DeleteFile(tempPath);
+  if (whole && attr != kNoFile) rtl::FileSetAttr(temp.Path, attr | rtl::faArchive);
+  if (whole && rtl::ReplaceFile(temp.Path, target)) return true;
+  // Attributes given above must not keep the temporary file from going.
+  rtl::FileSetAttr(temp.Path, rtl::faArchive);
+  rtl::DeleteFile(temp.Path);
   rtl::IOResult();
   return false;
 }
@@ -72,7 +100,7 @@ void ShowWriteFailed() {
 }
 
 // Writes the record of every line of the games table.
-void WriteGamesTable(rtl::File& temp, bool& whole) {
+void WriteGamesTable(TempFile& temp, bool& whole) {
   ui::ListBox* table = Form1->ListBox1;
   for (int i = 0; i < table->Count() && whole; ++i) {
     GameRecord rec;
@@ -82,7 +110,7 @@ void WriteGamesTable(rtl::File& temp, bool& whole) {
 }
 
 // Copies the whole records of an existing games list; a partial tail is left behind.
-bool CopyWholeRecords(const std::string& path, rtl::File& temp, bool& whole) {
+bool CopyWholeRecords(const std::string& path, TempFile& temp, bool& whole) {
   rtl::File source;
   rtl::AssignFile(source, path);
   rtl::Reset(source);
@@ -138,8 +166,7 @@ bool LoadGamesListFile(const std::string& path) {
     NoticeCode = NoticeReadFailed;
     ShowNotice();
   }
-  Form1->Label9->Caption =
-      FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(path, 1, 1)), 0);
+  Form1->Label9->Caption = FormatFreeSpace(path);
   Form1->Label7->Caption = "0";
   Form1->Label8->Caption = "0";
   Form1->Label5->Caption = "0";
@@ -148,22 +175,23 @@ bool LoadGamesListFile(const std::string& path) {
   return loaded;
 }
 
-void WriteGamesListFile(const std::string& path) {
+bool WriteGamesListFile(const std::string& path) {
   int attr = rtl::FileGetAttr(path);
-  rtl::File temp;
+  TempFile temp;
   // A locked ul.cfg stays as it is, as a failed create would leave it.
   if (IsLocked(attr, kLockedAttr) || !CreateTempFile(path, temp)) {
     ShowWriteFailed();
-    return;
+    return false;
   }
   ui::Application.ProcessMessages();
   bool whole = true;
   WriteGamesTable(temp, whole);
   if (!ReplaceWithTempFile(temp, path, whole, attr)) {
     ShowWriteFailed();
-    return;
+    return false;
   }
   WriteSafetyCopy(path);
+  return true;
 }
 
 void WriteSafetyCopy(const std::string& path) {
@@ -174,7 +202,7 @@ void WriteSafetyCopy(const std::string& path) {
   int oldAttr = rtl::FileGetAttr(copy);
   // Writable again for the rewrite; the old attributes come back when it fails.
   rtl::FileSetAttr(copy, rtl::faArchive);
-  rtl::File temp;
+  TempFile temp;
   bool written = !IsLocked(rtl::FileGetAttr(copy), kLockedAttr) && CreateTempFile(copy, temp);
   if (written) {
     bool whole = true;
@@ -195,7 +223,7 @@ void StoreGameRecord(const std::string& dir, const GameRecord& record, int index
   bool replacing = OverwriteFlag == 1 && HasRecordListing();
   // Creating over a locked file fails, and so does appending to a read-only one.
   int lockingAttr = replacing ? kLockedAttr : rtl::faReadOnly;
-  rtl::File temp;
+  TempFile temp;
   if (IsLocked(attr, lockingAttr) || !CreateTempFile(target, temp)) {
     NoticeCode = NoticeWriteFailed;
     return;

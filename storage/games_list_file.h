@@ -11,8 +11,9 @@
 // Reads Path into the games table, checking every game's parts in GamesDir; false when the file
 // is missing, empty or unreadable (notice 3 shown at once).
 bool LoadGamesListFile(const std::string& path);
-// Rewrites Path from the games table, then its safety copy; notice 4 shown on failure.
-void WriteGamesListFile(const std::string& path);
+// Rewrites Path from the games table, then its safety copy; notice 4 shown on failure. True
+// when Path holds the table, also when only the safety copy failed.
+bool WriteGamesListFile(const std::string& path);
 // Rewrites "ul-old.cfg" beside Path from the games table, read-only, hidden and archive.
 void WriteSafetyCopy(const std::string& path);
 // Stores Record in Dir's ul.cfg: in place of listing line Index (or from the listing alone for

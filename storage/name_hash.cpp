@@ -1,10 +1,13 @@
 #include "storage/name_hash.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
-#include "storage/helpers.h"
+#include "storage/game_line.h"
+#include "storage/plain_text.h"
+#include "window/notices.h"
 
 uint32_t CrcTable[256];
 
@@ -12,10 +15,6 @@ namespace {
 
 constexpr uint32_t kCrcPolynomial = 0x04C11DB7;
 constexpr uint32_t kTopBit = 0x80000000;
-// The LastPartName starts after the 62 columns of a GameLine.
-constexpr int kLastPartColumn = 63;
-// ".0" and the part digit.
-constexpr int kPartSuffixLength = 3;
 
 }  // namespace
 
@@ -58,27 +57,51 @@ std::string BuildPartFileName(const std::string& base, int k) {
 }
 
 std::string GetGameLinePartName(int flag, const std::string& line) {
-  std::string last = rtl::Copy(line, kLastPartColumn, rtl::Length(line));
-  if (flag == kLastPartName) return last;
-  if (rtl::Length(last) <= kPartSuffixLength) return "";
-  return rtl::Copy(last, 1, rtl::Length(last) - kPartSuffixLength);
+  return flag == kLastPartName ? GetGameLineLastPartName(line) : GetGameLinePartBaseName(line);
 }
 
-void RenameGameParts(const std::string& newHash, const std::string& dir, std::string& partName,
+bool RenameGameParts(const std::string& newHash, const std::string& dir, std::string& partName,
                      uint8_t count) {
   // Nobody renames a game of no parts; leave its name alone too.
-  if (count == 0) return;
+  if (count == 0) return true;
   std::string rest = rtl::Copy(partName, 4, rtl::Length(partName));
   int point = rtl::Pos(".", rest);
   if (point > 1) rtl::Delete(rest, 1, point - 1);
   std::string renamed = "ul." + newHash + rest;
+  std::string old = partName;
+  std::vector<std::string> from;
+  std::vector<std::string> to;
   for (int k = 0; k < count; ++k) {
     char digit = static_cast<char>('0' + k);
-    rtl::SetCharAt(partName, rtl::Length(partName), digit);
+    rtl::SetCharAt(old, rtl::Length(old), digit);
     rtl::SetCharAt(renamed, rtl::Length(renamed), digit);
-    // A part that is missing or whose new name is taken keeps its old name; the next load
-    // shows the game as BAD.
-    rtl::RenameFile(dir + partName, dir + renamed);
+    from.push_back(dir + old);
+    to.push_back(dir + renamed);
+  }
+  // The same hash names the same files: there is nothing to rename.
+  if (from != to) {
+    // Every part or none: a game split between two hashes is BAD under both names. A new name
+    // can be taken by a stray part of an earlier game of that name and id.
+    for (const std::string& part : from) {
+      if (!rtl::FileExists(part)) {
+        NoticeCode = NoticeGamesWithErrors;
+        return false;
+      }
+    }
+    for (const std::string& part : to) {
+      if (rtl::FileExists(part)) {
+        NoticeCode = NoticeNameInUse;
+        return false;
+      }
+    }
+    for (int k = 0; k < count; ++k) {
+      if (!rtl::RenameFile(from[k], to[k])) {
+        for (int done = k - 1; done >= 0; --done) rtl::RenameFile(to[done], from[done]);
+        NoticeCode = NoticeWriteFailed;
+        return false;
+      }
+    }
   }
   partName = renamed;
+  return true;
 }

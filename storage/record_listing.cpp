@@ -4,9 +4,9 @@
 
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/untyped_file.h"
+#include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/games_list_file.h"
-#include "storage/helpers.h"
 #include "window/main_window.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "window/main_window.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::vector<DrivePair> DrivePairs() {
 }
 
 std::string FreeSpaceOfDriveShown(const ui::ComboBoxEx& drives) {
-  return FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(drives.Text, 1, 1)), 0);
+  return FormatFreeSpace(drives.Text);
 }
 
 void PickDrive(ui::ComboBoxEx& drives, ui::DirectoryListBox& directories) {
@@ -42,17 +42,14 @@ void PickDrive(ui::ComboBoxEx& drives, ui::DirectoryListBox& directories) {
 }  // namespace
 
 bool DriveExists(char letter) {
-  unsigned char code = static_cast<unsigned char>(letter);
-  if (code >= 'a') code -= 'a' - 'A';
   unsigned previousMode = rtl::SetErrorMode(rtl::kFailCriticalErrors);
-  int64_t total = rtl::DiskSize(code - '@');
+  int64_t total = rtl::DiskSize(rtl::DriveNumber(letter));
   rtl::SetErrorMode(previousMode);
   return total != -1;
 }
 
 std::string FormatDiskSize(char letter) {
-  unsigned char code = static_cast<unsigned char>(UpperCaseAscii(std::string(1, letter))[0]);
-  double total = static_cast<double>(rtl::DiskSize(code - '@')) / PartSize;
+  double total = static_cast<double>(rtl::DiskSize(rtl::DriveNumber(letter))) / PartSize;
   std::string number = rtl::FormatFixed(total, 2);
   if (rtl::Length(number) < kMinSizeWidth) number.insert(0, kMinSizeWidth - number.size(), ' ');
   return number + " G";

@@ -2,8 +2,9 @@
 
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
+#include "storage/files.h"
 #include "storage/games_list_file.h"
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
 #include "window/drive_lists.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"

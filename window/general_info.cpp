@@ -2,7 +2,8 @@
 
 #include "platform/rtl/text.h"
 #include "storage/game_line.h"
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
+#include "storage/sizes.h"
 #include "window/drive_lists.h"
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr char kRegionsText[] = "Included reg.";
-constexpr int kRegionColumn = 49;
-constexpr int kRegionWidth = 4;
 
 }  // namespace
 
@@ -36,11 +35,10 @@ void ComputeGeneralInformation() {
   regions.Text = kRegionsText;
   for (int i = 0; i < count; ++i) {
     const std::string& line = games.Item(i);
-    const char status = rtl::CharAt(line, kStatusColumn);
-    if (status == 'O') ++ok;
-    if (status == 'B') ++bad;
+    if (IsOkGameLine(line)) ++ok;
+    if (IsBadGameLine(line)) ++bad;
     // BAD lines open their parts map here with '['; lines without an id hold spaces.
-    const std::string region = rtl::Copy(line, kRegionColumn, kRegionWidth);
+    const std::string region = GetGameLineRegion(line);
     if (!IsRegionListed(region) && !HasOnlySpaces(region) && rtl::CharAt(region, 1) != '[') {
       regions.Add(region);
     }
@@ -49,8 +47,7 @@ void ComputeGeneralInformation() {
   Form1->Label132->Caption = rtl::IntToStr(bad);
   Form1->Label133->Caption = rtl::IntToStr(count);
   Form1->Label139->Caption = GetSelectedSizeText(true);
-  const std::string letter = UpperCaseAscii(rtl::Copy(GamesDir, 1, 1));
-  Form1->Label140->Caption = FormatGigabytes(kGigabytesOfDrive, letter, 0);
+  Form1->Label140->Caption = FormatFreeSpace(GamesDir);
   Form1->Label141->Caption = FormatDiskSize(rtl::CharAt(GamesDir, 1));
   Form1->Label137->Caption = "[ " + rtl::Copy(GamesDir, 1, 2) + "]";
 }

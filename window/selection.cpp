@@ -1,18 +1,9 @@
 #include "window/selection.h"
 
-#include "platform/rtl/text.h"
 #include "storage/game_line.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
 #include "window/status_line.h"
-
-namespace {
-
-char StatusOf(const std::string& line) {
-  return rtl::CharAt(line, kStatusColumn);
-}
-
-}  // namespace
 
 void FocusFirstSelectedGame() {
   ui::ListBox& games = *Form1->ListBox1;
@@ -34,7 +25,7 @@ void SelectOnlyFocusedGame() {
 bool IsBadGameSelected() {
   const ui::ListBox& games = *Form1->ListBox1;
   for (int i = 0; i < games.Count(); ++i) {
-    if (games.Selected(i) && StatusOf(games.Item(i)) == 'B') return true;
+    if (games.Selected(i) && IsBadGameLine(games.Item(i))) return true;
   }
   return false;
 }
@@ -51,9 +42,9 @@ void SelectGamesByChoice() {
       return;
     }
     if (Form1->RadioButton8->Checked()) {
-      games.SetSelected(i, StatusOf(games.Item(i)) == 'O');
+      games.SetSelected(i, IsOkGameLine(games.Item(i)));
     } else if (Form1->RadioButton7->Checked()) {
-      games.SetSelected(i, StatusOf(games.Item(i)) == 'B');
+      games.SetSelected(i, IsBadGameLine(games.Item(i)));
     } else if (invert) {
       games.SetSelected(i, !games.Selected(i));
     }

@@ -3,7 +3,8 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
 #include "storage/game_line.h"
-#include "storage/helpers.h"
+#include "storage/plain_text.h"
+#include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -12,10 +13,6 @@
 namespace {
 
 constexpr int kHeaderWidth = 38;
-constexpr int kIdColumn = 48;
-constexpr int kIdWidth = 11;
-constexpr int kSizeColumn = 44;
-constexpr int kSizeWidth = 4;
 
 }  // namespace
 
@@ -27,8 +24,7 @@ void RefreshStatusLine() {
   Form1->Button4->Caption = rtl::Copy("Games in " + GamesDir, 1, kHeaderWidth);
   Form1->Button4->Hint = GamesDir;
   Form1->Label8->Caption = games.SelCount() == 0 ? "0" : GetSelectedSizeText(false);
-  Form1->Label9->Caption =
-      FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(GamesDir, 1, 1)), 0);
+  Form1->Label9->Caption = FormatFreeSpace(GamesDir);
   if (NoticeCode != kNoticeNone) ShowNotice();
   ui::Application.Title = kApplicationTitle;
   UpdateGameHint();
@@ -46,8 +42,8 @@ void UpdateGameHint() {
     return;
   }
   const std::string& line = games.Item(games.ItemIndex());
-  const std::string id = rtl::Copy(line, kIdColumn, kIdWidth);
-  const bool bad = rtl::CharAt(line, kStatusColumn) == 'B';
+  const std::string id = GetGameLineHintId(line);
+  const bool bad = IsBadGameLine(line);
   if (bad) {
     games.Hint =
         rtl::Pos(".", id) > 0
@@ -75,7 +71,7 @@ std::string GetSelectedSizeText(bool all) {
   double sum = 0;
   for (int i = 0; i < games.Count(); ++i) {
     if (all || games.Selected(i)) {
-      sum += rtl::StrToFloat(rtl::Copy(games.Item(i), kSizeColumn, kSizeWidth));
+      sum += rtl::StrToFloat(GetGameLineSizeText(games.Item(i)));
     }
   }
   return rtl::FormatFixed(sum, 2) + " G";

@@ -28,8 +28,8 @@
 #include "platform/rtl/drives.h"
 #include "platform/ui/application.h"
 #include "platform/ui/headless/headless_backend.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "window/main_window.h"
 
 namespace {

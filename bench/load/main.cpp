@@ -4,23 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "platform/rtl/drives.h"
 #include "platform/ui/application.h"
 #include "platform/ui/headless/headless_backend.h"
 #include "storage/game_record.h"
 #include "storage/games_list_file.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -73,25 +71,11 @@ std::vector<std::string> BuildGamesDir(const std::string& hostDir) {
   return parts;
 }
 
-double BestSeconds(const std::function<void()>& run) {
-  double best = 1e30;
-  for (int round = 0; round < kRounds; ++round) {
-    auto start = std::chrono::steady_clock::now();
-    run();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
-}
-
 }  // namespace
 
 int main() {
-  std::string root = (std::filesystem::temp_directory_path() / "kelvane-bench-XXXXXX").string();
-  if (mkdtemp(root.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
+  bench::ScratchTree scratch;
+  const std::string& root = scratch.Path();
   std::string hostDir = root + "/games";
   std::filesystem::create_directory(hostDir);
   rtl::SetDriveRoot(kDrive, root);
@@ -113,10 +97,10 @@ int main() {
   int okLines = 0;
   for (const std::string& line : Form1->ListBox1->Lines()) okLines += line[34] == 'O';
 
-  double load =
-      BestSeconds([] { ui::Application.Dispatch([] { LoadGamesListFile(GamesListPath); }); });
+  double load = bench::BestSeconds(
+      kRounds, [] { ui::Application.Dispatch([] { LoadGamesListFile(GamesListPath); }); });
   int64_t total = 0;
-  double walk = BestSeconds([&] {
+  double walk = bench::BestSeconds(kRounds, [&] {
     for (const std::string& part : parts) {
       struct stat info;
       if (::stat(part.c_str(), &info) == 0) total += info.st_size;
@@ -131,11 +115,5 @@ int main() {
   Form1 = nullptr;
   window.reset();
   rtl::SetDriveRoot(kDrive, "");
-  std::error_code ignored;
-  for (auto& entry : std::filesystem::recursive_directory_iterator(root, ignored)) {
-    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-  }
-  std::filesystem::remove_all(root, ignored);
   return lines == kGameCount && okLines == kGameCount ? 0 : 1;
 }

@@ -118,9 +118,10 @@ int FindFirst(const std::string& pattern, int attributes, SearchRec& rec) {
   while (dirent* entry = readdir(stream)) {
     std::string name = entry->d_name;
     if (name == "." || name == ".." || !IsWindowsName(name) || !MatchesMask(name, mask)) continue;
-    std::string entryHost = detail::JoinHostPath(host, name);
+    // Taken from the open directory: the path up to it is not walked again for every entry.
     struct stat st;
-    if (stat(entryHost.c_str(), &st) != 0) continue;
+    if (fstatat(dirfd(stream), entry->d_name, &st, 0) != 0) continue;
+    std::string entryHost = detail::JoinHostPath(host, name);
     SearchRec match;
     match.Attr = detail::HostAttributes(entryHost, st);
     if (match.Attr & kExcludingAttributes & ~attributes) continue;

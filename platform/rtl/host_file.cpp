@@ -67,6 +67,14 @@ int Create(const std::string& host) {
   return fd;
 }
 
+// Nothing of that name, not even a directory, may exist: no one else's file is taken over.
+int CreateNew(const std::string& host) {
+  int fd = open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) return Fail(OpenFailureCode(host, errno));
+  SetHostAttributes(host, faArchive);
+  return fd;
+}
+
 int OpenAtEnd(const std::string& host) {
   struct stat st;
   if (stat(host.c_str(), &st) != 0) return Fail(OpenFailureCode(host, errno));
@@ -94,6 +102,8 @@ int OpenHostFile(const std::string& windowsPath, OpenMode mode) {
       return Create(host);
     case OpenMode::kAppend:
       return OpenAtEnd(host);
+    case OpenMode::kCreateNew:
+      return CreateNew(host);
   }
   return Fail(kIoInvalidFilename);
 }

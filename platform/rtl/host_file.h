@@ -8,9 +8,10 @@
 namespace rtl::detail {
 
 enum class OpenMode {
-  kRead,    // read only, the file must exist
-  kCreate,  // create or truncate, read and write
-  kAppend,  // an existing file, read and write, positioned at its end
+  kRead,       // read only, the file must exist
+  kCreate,     // create or truncate, read and write
+  kAppend,     // an existing file, read and write, positioned at its end
+  kCreateNew,  // a file that does not exist yet, read and write
 };
 
 // A host descriptor opened by the platform's rules, or -1 with the I/O result set.

@@ -185,6 +185,8 @@ std::string LowerCase(const std::string& text) {
 int CompareText(const std::string& a, const std::string& b) {
   size_t common = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < common; ++i) {
+    // Sorting a listing compares long common prefixes: equal bytes need no case folding.
+    if (a[i] == b[i]) continue;
     int left = static_cast<unsigned char>(UpperAscii(a[i]));
     int right = static_cast<unsigned char>(UpperAscii(b[i]));
     if (left != right) return left - right;

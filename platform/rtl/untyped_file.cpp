@@ -52,6 +52,10 @@ void Rewrite(File& file) {
   Open(file, detail::OpenMode::kCreate);
 }
 
+void RewriteNew(File& file) {
+  Open(file, detail::OpenMode::kCreateNew);
+}
+
 void OpenForAppend(File& file) {
   Open(file, detail::OpenMode::kAppend);
 }

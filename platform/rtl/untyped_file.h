@@ -21,6 +21,9 @@ void Reset(File& file);
 // Creates the file or truncates it. Fails with 5 on an existing read-only, hidden or system
 // file, which is left untouched, and on a write-protected medium.
 void Rewrite(File& file);
+// Creates a file that does not exist yet; fails when anything, a directory included, has the
+// name, which is left untouched.
+void RewriteNew(File& file);
 // Opens an existing file for writing and moves to its end. Fails with 5 on a read-only file.
 void OpenForAppend(File& file);
 // Return the number of bytes done; reading at the end gives 0 and no error. A short write for

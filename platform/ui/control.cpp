@@ -18,6 +18,33 @@ const Form* FindForm(const Control* control) {
   return static_cast<const Form*>(control);
 }
 
+struct Box {
+  int Left;
+  int Top;
+  int Right;
+  int Bottom;
+};
+
+// Its box in the form's client area; a menu item has none.
+Box BoxOnForm(const Control& control) {
+  Box box = {control.Left, control.Top, control.Left + control.Width, control.Top + control.Height};
+  for (const Control* holder = control.Parent; holder && holder->Type != Kind::Form;
+       holder = holder->Parent) {
+    box = {box.Left + holder->Left, box.Top + holder->Top, box.Right + holder->Left,
+           box.Bottom + holder->Top};
+  }
+  return box;
+}
+
+bool IsEmpty(const Box& box) {
+  return box.Right <= box.Left || box.Bottom <= box.Top;
+}
+
+bool Holds(const Box& outer, const Box& inner) {
+  return !IsEmpty(outer) && outer.Left <= inner.Left && outer.Top <= inner.Top && inner.Right <= outer.Right &&
+         inner.Bottom <= outer.Bottom;
+}
+
 }  // namespace
 
 const char* KindName(Kind kind) {
@@ -87,6 +114,24 @@ bool Control::IsShowing() const {
 
 bool Control::IsUsable() const {
   return Visible && Enabled && (!Parent || Parent->IsUsable());
+}
+
+bool Control::IsCovered() const {
+  if (Type == Kind::MenuItem) return false;
+  const Box box = BoxOnForm(*this);
+  // A control without a size has no place on the window to cover.
+  if (IsEmpty(box)) return false;
+  for (const Control* layer = this; layer->Parent; layer = layer->Parent) {
+    const auto& siblings = layer->Parent->Children;
+    auto later = std::find(siblings.begin(), siblings.end(), layer);
+    for (++later; later != siblings.end(); ++later) {
+      const Control& above = **later;
+      if (above.Visible && above.Type != Kind::MenuItem && Holds(BoxOnForm(above), box)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void Control::SetFocus() {

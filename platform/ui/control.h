@@ -82,6 +82,9 @@ class Control {
   bool IsShowing() const;
   // Showing, and it and every control above it enabled: only then can the user reach it.
   bool IsUsable() const;
+  // A later showing control of its parent, or of a panel that holds it, lies over its whole
+  // box (later controls lie above earlier ones): the mouse cannot reach it there.
+  bool IsCovered() const;
   // Gives it the keyboard focus (its OnEnter runs when the focus moves to it); raises
   // "Cannot focus a disabled or invisible window" when it is not usable.
   void SetFocus();

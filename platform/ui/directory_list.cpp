@@ -81,18 +81,22 @@ void EnterDirectory(const std::string& directory) {
   }
 }
 
-bool NamesBefore(const std::string& a, const std::string& b) {
-  int order = rtl::CompareText(a, b);
-  return order != 0 ? order < 0 : a < b;
-}
+struct FoundEntry {
+  std::string Name;
+  int Attr = 0;
+};
 
-// The entries of Directory with one of the attributes asked for, in the disk's order.
-std::vector<rtl::SearchRec> ReadDirectory(const std::string& directory, int attributes) {
-  std::vector<rtl::SearchRec> found;
+// The entries of Directory with one of the attributes asked for, sorted by name as FindFirst
+// hands them out. Only the name and attributes are kept: a copy of the search record would copy
+// the matches still pending in it, once per entry.
+std::vector<FoundEntry> ReadDirectory(const std::string& directory, int attributes) {
+  std::vector<FoundEntry> found;
   rtl::SearchRec rec;
   for (int result = rtl::FindFirst(JoinPath(directory, "*"), attributes, rec); result == 0;
        result = rtl::FindNext(rec)) {
-    if (rec.Name != "." && rec.Name != ".." && rtl::IsWindowsName(rec.Name)) found.push_back(rec);
+    if (rec.Name != "." && rec.Name != ".." && rtl::IsWindowsName(rec.Name)) {
+      found.push_back({rec.Name, rec.Attr});
+    }
   }
   rtl::FindClose(rec);
   return found;
@@ -142,10 +146,9 @@ void DirectoryListBox::ReadEntries() {
     entries_.push_back({name, path, ++level});
   }
   std::vector<std::string> subdirectories;
-  for (const rtl::SearchRec& rec : ReadDirectory(directory_, rtl::faDirectory)) {
+  for (const FoundEntry& rec : ReadDirectory(directory_, rtl::faDirectory)) {
     if (rec.Attr & rtl::faDirectory) subdirectories.push_back(rec.Name);
   }
-  std::sort(subdirectories.begin(), subdirectories.end(), NamesBefore);
   for (const std::string& name : subdirectories) {
     entries_.push_back({name, JoinPath(directory_, name), level + 1});
   }
@@ -176,11 +179,10 @@ void FileListBox::Update() {
     if (!mask.empty()) masks.push_back(mask);
   }
   std::vector<std::string> names;
-  for (const rtl::SearchRec& rec : ReadDirectory(directory_, kAnyFileAttributes)) {
+  for (const FoundEntry& rec : ReadDirectory(directory_, kAnyFileAttributes)) {
     bool isFile = (rec.Attr & (rtl::faDirectory | rtl::faVolumeID)) == 0;
     if (isFile && MatchesAnyMask(rec.Name, masks)) names.push_back(rec.Name);
   }
-  std::sort(names.begin(), names.end(), NamesBefore);
   for (const std::string& name : names) Add(name);
 }
 

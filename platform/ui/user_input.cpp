@@ -38,10 +38,13 @@ bool PressOn(Control& control) {
   return control.IsUsable();
 }
 
-// Runs a user's action through the dispatcher, only while the control can be reached.
+enum class Reach { Keyboard, Mouse };
+
+// Runs a user's action through the dispatcher, only while the control can be reached: by the
+// mouse only where no later control covers it.
 template <class Action>
-bool ActAsUser(Control& control, Action action) {
-  if (!control.IsUsable()) return false;
+bool ActAsUser(Control& control, Action action, Reach reach = Reach::Mouse) {
+  if (!control.IsUsable() || (reach == Reach::Mouse && control.IsCovered())) return false;
   Application.Dispatch([&] {
     if (PressOn(control)) action();
   });
@@ -104,10 +107,13 @@ bool PickAsUser(ComboBoxEx& combo, int entry) {
 
 bool TypeAsUser(Edit& edit, const std::string& text) {
   if (edit.ReadOnly) return false;
-  return ActAsUser(edit, [&] {
-    bool limited = edit.MaxLength > 0 && static_cast<int>(text.size()) > edit.MaxLength;
-    edit.SetText(limited ? text.substr(0, edit.MaxLength) : text);
-  });
+  return ActAsUser(
+      edit,
+      [&] {
+        bool limited = edit.MaxLength > 0 && static_cast<int>(text.size()) > edit.MaxLength;
+        edit.SetText(limited ? text.substr(0, edit.MaxLength) : text);
+      },
+      Reach::Keyboard);
 }
 
 bool MoveDirectoryAsUser(DirectoryListBox& list, const std::string& path) {

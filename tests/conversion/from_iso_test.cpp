@@ -193,7 +193,7 @@ class ClashTest : public FromIsoTest, public ::testing::WithParamInterface<Clash
 // The loaded list's directory reached through another drive letter: U: is T:\games.
 TEST_P(ClashTest, AGameOfTheSameNameInTheLoadedList) {
   const ClashCase& c = GetParam();
-  const RecordSpec old{"Game One", kBootId, 1, 0x14};
+  const RecordFields old{"Game One", kBootId, 1, 0x14};
   const std::string oldList = MakeGamesList({old});
   const std::string oldPart = Pattern(2 << 20, 'o');
   WriteBytes(Games("ul.cfg"), oldList);

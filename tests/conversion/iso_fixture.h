@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "tests/support/run_driver.h"
 #include "tests/support/storage_fixture.h"
 

@@ -33,8 +33,8 @@ class ToIsoBatchTest : public ::testing::Test {
     WriteBytes(drive_.Host("games/" + PartName("Beta", beta_.GameId, 0)), betaPart_);
   }
   TempDrive drive_{'T'};
-  const RecordSpec alpha_{"Alpha", "SLUS_111.11", 1, 0x14};
-  const RecordSpec beta_{"Beta", "SLES_222.22", 1, 0x14};
+  const RecordFields alpha_{"Alpha", "SLUS_111.11", 1, 0x14};
+  const RecordFields beta_{"Beta", "SLES_222.22", 1, 0x14};
   const std::string alphaPart_ = Pattern(3 << 20, 'a');
   const std::string betaPart_ = Pattern(1 << 20, 'b');
 };

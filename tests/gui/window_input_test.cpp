@@ -36,7 +36,7 @@ constexpr int kArrowInset = 8;
 // The "File" menu's title in the menu bar (window pixels).
 constexpr int kFileMenuX = 15;
 
-const std::vector<RecordSpec> kGames = {
+const std::vector<RecordFields> kGames = {
     {.Name = "Alpha Racing", .GameId = "SLES_123.45", .MediaType = 0x12},
     {.Name = "Beta Quest", .GameId = "SLUS_201.99", .MediaType = 0x12},
     {.Name = "Gamma Flight", .GameId = "SCES_500.01", .MediaType = 0x12},
@@ -69,7 +69,7 @@ class WindowInputTest : public RealWindowTest {
   void WriteGamesList() {
     WriteBytes((root_ / "ul.cfg").string(), MakeGamesList(kGames));
     BuildCrcTable();
-    for (const RecordSpec& game : kGames) {
+    for (const RecordFields& game : kGames) {
       std::string part = BuildPartFileName(BuildPartBaseName(RecordOf(game)), 0);
       WriteSparseFile((root_ / part).string(), kPartBytes);
     }

@@ -37,15 +37,33 @@ struct PanelCase {
 
 // In the order in which they lie: a later one above an earlier one.
 const PanelCase kPanels[] = {
-    {"Panel32", 107, 84, 281, 129}, {"Panel8", 107, 84, 281, 129},  {"Panel3", 94, 50, 313, 215},
-    {"Panel7", 107, 108, 280, 65},  {"Panel21", 119, 50, 265, 215}, {"Panel13", 93, 62, 316, 156},
-    {"Panel26", 45, 50, 410, 222},  {"Panel30", 110, 127, 273, 26}, {"Panel15", 48, 51, 404, 193},
-    {"Panel27", 75, 50, 353, 247},  {"Panel24", 48, 19, 406, 287},  {"Panel36", 91, 106, 319, 73},
-    {"Panel37", 84, 94, 335, 83},   {"Panel18", 71, 98, 357, 89},   {"Panel16", 14, 19, 472, 271},
-    {"Panel38", 101, 81, 300, 130}, {"Panel5", 91, 50, 321, 217},   {"Panel19", 81, 95, 337, 97},
-    {"Panel10", 18, 20, 464, 255},  {"Panel45", 94, 80, 313, 137},  {"Panel40", 98, 50, 307, 209},
-    {"Panel43", 92, 50, 318, 185},  {"Panel47", 102, 106, 297, 73}, {"Panel48", 90, 51, 322, 188},
+    {"Panel32", 107, 84, 281, 129},
+    {"Panel8", 107, 84, 281, 129},
+    {"Panel3", 94, 50, 313, 215},
+    {"Panel7", 107, 108, 280, 65},
+    {"Panel21", 119, 50, 265, 215},
+    {"Panel13", 93, 62, 316, 156},
+    {"Panel26", 45, 50, 410, 222},
+    {"Panel30", 110, 127, 273, 26},
+    {"Panel15", 48, 51, 404, 193},
+    {"Panel27", 75, 50, 353, 247},
+    {"Panel24", 48, 19, 406, 287},
+    {"Panel16", 14, 19, 472, 271},
+    {"Panel5", 91, 50, 321, 217},
+    {"Panel10", 18, 20, 464, 255},
+    {"Panel45", 94, 80, 313, 137},
+    {"Panel40", 98, 50, 307, 209},
+    {"Panel43", 92, 50, 318, 185},
+    {"Panel48", 90, 51, 322, 188},
+    // The notice and the prompts that wait for an answer, above every dialog.
+    {"Panel38", 101, 81, 300, 130},
+    {"Panel19", 81, 95, 337, 97},
+    {"Panel36", 91, 106, 319, 73},
+    {"Panel37", 84, 94, 335, 83},
+    {"Panel47", 102, 106, 297, 73},
+    {"Panel18", 71, 98, 357, 89},
 };
+constexpr std::size_t kFirstPrompt = 18;
 
 TEST(DialogPanelsTest, TwentyFourPanelsHiddenInTheirOrderAndPlaces) {
   std::size_t previous = 0;
@@ -71,6 +89,38 @@ TEST(DialogPanelsTest, EveryPanelLiesAboveTheGamesListAndTheMainButtons) {
   for (const PanelCase& c : kPanels) {
     EXPECT_GT(PositionOf(Built().Find(c.Name)), highest) << c.Name;
   }
+}
+
+// Shown over any panel that lies beneath it, a prompt and every control on it are where the
+// mouse reaches them; the notice lies above the prompts too.
+TEST(DialogPanelsTest, ThePromptsAndTheNoticeLieAboveEveryDialog) {
+  auto reachable = [](const ui::Control& prompt) {
+    if (prompt.IsCovered()) return false;
+    for (const ui::Control* control : prompt.Children) {
+      if (control->Visible && control->IsCovered()) return false;
+    }
+    return true;
+  };
+  for (std::size_t p = kFirstPrompt; p < std::size(kPanels); ++p) {
+    ui::Control& prompt = Built().Find(kPanels[p].Name);
+    for (std::size_t d = 0; d < p; ++d) {
+      ui::Control& beneath = Built().Find(kPanels[d].Name);
+      beneath.Visible = true;
+      prompt.Visible = true;
+      EXPECT_TRUE(reachable(prompt)) << prompt.Name << " over " << beneath.Name;
+      beneath.Visible = false;
+      prompt.Visible = false;
+    }
+  }
+  // The new-directory prompt shows over its own dialog.
+  ui::Control& copy = Built().Find("Panel21");
+  ui::Control& newDirectory = Built().Find("Panel2");
+  copy.Visible = true;
+  newDirectory.Visible = true;
+  EXPECT_TRUE(reachable(newDirectory));
+  EXPECT_EQ(copy.Children.back(), &newDirectory);
+  copy.Visible = false;
+  newDirectory.Visible = false;
 }
 
 struct TitleCase {
@@ -211,6 +261,39 @@ struct DrivePairCase {
   const char* ChangeHandler;  // empty: none
   const char* Reload;
 };
+
+TEST(DialogPanelsTest, DeletePromptAndRenameDialogHoldTheirTextsAndButtons) {
+  struct Held {
+    const char* Panel;
+    const char* Name;
+    const char* Caption;
+    const char* Handler;
+  };
+  const Held cases[] = {
+      {"Panel8", "Label16", "Delete game(s)?", ""},
+      {"Panel8", "Panel12", "", ""},
+      {"Panel8", "Button23", "Delete", "Button23Click"},
+      {"Panel8", "Button24", "Cancel", "Button24Click"},
+      {"Panel32", "Label79", "Change:", ""},
+      {"Panel32", "Label81", "", ""},
+      {"Panel32", "Label80", "To:", ""},
+      {"Panel32", "Edit2", "", ""},
+      {"Panel32", "Button37", "Rename", "Button37Click"},
+      {"Panel32", "Button38", "Cancel", "Button38Click"},
+  };
+  for (const Held& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ui::Control& control = Built().Find(c.Name);
+    EXPECT_EQ(control.Parent, &Built().Find(c.Panel));
+    EXPECT_EQ(control.Caption, c.Caption);
+    EXPECT_EQ(Built().HandlerName(control.OnClick), c.Handler);
+  }
+  // The name column shows with its padding, as in the games list.
+  EXPECT_TRUE(Built().Find("Panel12").Style.FixedFont);
+  auto& edit = Built().Find<ui::Edit>("Edit2");
+  EXPECT_EQ(edit.MaxLength, 32);
+  EXPECT_FALSE(edit.ReadOnly);
+}
 
 TEST(DialogPanelsTest, DriveListsSitWithTheirDirectoryListsAndReloadButtons) {
   const DrivePairCase cases[] = {

@@ -141,4 +141,19 @@ TEST(TextsTest, HelpLineFormsOfTheTestedGamesList) {
   EXPECT_NE(FindLine(help, "50", list), std::string::npos);
 }
 
+// A load tells of every damaged game, empty parts included, with the one notice of games with
+// errors; the help must not promise another.
+TEST(TextsTest, HelpQuotesTheNoticeThatALoadOfDamagedGamesShows) {
+  std::string help;
+  for (const std::string& line : resources::HelpLines()) {
+    const std::size_t text = line.find_first_not_of(' ');
+    if (text != std::string::npos) help += (help.empty() ? "" : " ") + line.substr(text);
+  }
+  const std::size_t load = help.find("tells you so as it loads");
+  ASSERT_NE(load, std::string::npos);
+  EXPECT_EQ(help.find("\"Games with errors, you can: Rest.Space/Try Recover.\"", load),
+            load + std::string("tells you so as it loads: ").size());
+  EXPECT_EQ(help.find("parts in zero"), std::string::npos);
+}
+
 }  // namespace

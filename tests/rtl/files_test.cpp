@@ -175,6 +175,31 @@ TEST_F(RtlFiles, RewriteTruncatesAndAppendWritesAtTheEnd) {
   EXPECT_FALSE(HostExists("LOG.BIN"));
 }
 
+TEST_F(RtlFiles, RewriteNewCreatesOnlyWhatDoesNotExist) {
+  MakeFile("taken.bin", "someone's");
+  MakeDir("dir");
+  for (const char* path : {"D:\\taken.bin", "D:\\TAKEN.BIN", "D:\\dir", "D:\\nodir\\x.bin"}) {
+    SCOPED_TRACE(path);
+    rtl::File file;
+    rtl::AssignFile(file, path);
+    rtl::RewriteNew(file);
+    EXPECT_EQ(file.Handle, -1);
+    EXPECT_NE(rtl::IOResult(), 0);
+  }
+  EXPECT_EQ(ReadFile("taken.bin"), "someone's");
+  EXPECT_FALSE(HostExists("nodir"));
+
+  rtl::File file;
+  rtl::AssignFile(file, "D:\\fresh.bin");
+  rtl::RewriteNew(file);
+  ASSERT_GE(file.Handle, 0);
+  EXPECT_TRUE(file.Writable);
+  EXPECT_EQ(rtl::BlockWrite(file, "new", 3), 3);
+  rtl::CloseFile(file);
+  EXPECT_EQ(rtl::IOResult(), 0);
+  EXPECT_EQ(ReadFile("fresh.bin"), "new");
+}
+
 TEST_F(RtlFiles, ASparseFileOfFiveGibibytesHasItsExactSize) {
   constexpr int64_t kSize = 5LL << 30;
   int fd = open(Host("big.iso").c_str(), O_CREAT | O_WRONLY, 0644);

@@ -1,38 +1,31 @@
-// A temporary tree for the run-time layer's tests, mapped to drive D: and removed afterwards.
+// The run-time layer's tests work in a temporary drive D:, the only drive mapped meanwhile, with
+// the I/O result and the fault seam cleared around each test.
 #pragma once
 
 #include <fcntl.h>
-#include <ftw.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "platform/rtl/drives.h"
 #include "platform/rtl/fault_seam.h"
 #include "platform/rtl/io_result.h"
+#include "tests/support/storage_fixture.h"
 
 namespace rtl_test {
 
 class RtlTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    savedCwd_ = cwd;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/kelvane-rtl-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot create a temporary directory";
-    root_ = pattern;
+    // D: alone answers, whatever the machine has mounted.
     rtl::ClearDriveTable();
-    rtl::SetDriveRoot('D', root_);
+    drive_.emplace('D');
     rtl::SimulateDiskFullAfter(-1);
     rtl::IOResult();
   }
@@ -40,14 +33,13 @@ class RtlTree : public ::testing::Test {
   void TearDown() override {
     rtl::SimulateDiskFullAfter(-1);
     rtl::IOResult();
-    if (chdir(savedCwd_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << savedCwd_;
+    drive_.reset();
     rtl::ClearDriveTable();
-    RemoveTree(root_);
   }
 
   // The host path of a name relative to the tree.
   std::string Host(const std::string& relative = "") const {
-    return relative.empty() ? root_ : root_ + "/" + relative;
+    return relative.empty() ? drive_->HostRoot() : drive_->Host(relative);
   }
 
   void MakeDir(const std::string& relative) const {
@@ -90,17 +82,7 @@ class RtlTree : public ::testing::Test {
   }
 
  private:
-  static int RemoveEntry(const char* path, const struct stat*, int type, struct FTW*) {
-    if (type == FTW_DP) return rmdir(path) == 0 ? 0 : -1;
-    return unlink(path) == 0 ? 0 : -1;
-  }
-
-  static void RemoveTree(const std::string& root) {
-    if (!root.empty()) nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
-  }
-
-  std::string savedCwd_;
-  std::string root_;
+  std::optional<TempDrive> drive_;
 };
 
 // Skips the test when hidden, system and archive cannot be kept in the tree.

@@ -13,8 +13,8 @@
 
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/text.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/window_fixture.h"
 
@@ -32,13 +32,13 @@ string Line(const string& name, const string& status, const string& type, const 
   return Pad(name, 32) + status + type + size + Pad(idOrMap, 15) + lastPart;
 }
 
-string LastPartOf(const RecordSpec& spec, int k) {
-  return BuildPartFileName(BuildPartBaseName(RecordOf(spec)), k);
+string LastPartOf(const RecordFields& fields, int k) {
+  return BuildPartFileName(BuildPartBaseName(RecordOf(fields)), k);
 }
 
 struct LineCase {
   const char* Label;
-  RecordSpec Spec;
+  RecordFields Fields;
   std::vector<int64_t> Parts;  // sizes; -1 for a missing part
   string Status, Type, Size, IdOrMap;
   int LastPart;  // -1 for none
@@ -46,7 +46,7 @@ struct LineCase {
 };
 
 const int64_t kHalf = PartSize / 2;
-const RecordSpec kCd2 = {
+const RecordFields kCd2 = {
     .Name = "Tekken 4", .GameId = "SLES_503.33", .PartCount = 2, .MediaType = MediaTypeCd};
 
 void PrintTo(const LineCase& c, std::ostream* os) {
@@ -59,13 +59,14 @@ class AddGameLineTest : public WindowTest, public ::testing::WithParamInterface<
 
 TEST_P(AddGameLineTest, LaysOutTheColumns) {
   const LineCase& c = GetParam();
-  WriteParts(c.Spec, c.Parts);
+  WriteParts(c.Fields, c.Parts);
   // A game BAD by its record alone leaves the notice as it was.
   NoticeCode = NoticeSameDirectory;
-  AddGameLine(RecordOf(c.Spec));
-  string last = c.LastPart < 0 ? "" : LastPartOf(c.Spec, c.LastPart);
+  AddGameLine(RecordOf(c.Fields));
+  string last = c.LastPart < 0 ? "" : LastPartOf(c.Fields, c.LastPart);
   ASSERT_EQ(Form1->ListBox1->Count(), 1);
-  EXPECT_EQ(Form1->ListBox1->Item(0), Line(c.Spec.Name, c.Status, c.Type, c.Size, c.IdOrMap, last));
+  EXPECT_EQ(Form1->ListBox1->Item(0),
+            Line(c.Fields.Name, c.Status, c.Type, c.Size, c.IdOrMap, last));
   EXPECT_EQ(NoticeCode, c.Notice);
   EXPECT_FALSE(Form1->Panel30->Visible);
 }
@@ -205,20 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return string(info.param.Label); });
 
 TEST_F(GameLineTest, SystemPartShowsItsDigitYetIsNotFound) {
-  RecordSpec spec = {.Name = "Sys", .GameId = "SLUS_777.77", .PartCount = 2};
-  WriteParts(spec, {PartSize, kHalf});
-  ASSERT_EQ(rtl::FileSetAttr(GamesDir + LastPartOf(spec, 1), rtl::faSysFile), 0);
-  AddGameLine(RecordOf(spec));
+  RecordFields fields = {.Name = "Sys", .GameId = "SLUS_777.77", .PartCount = 2};
+  WriteParts(fields, {PartSize, kHalf});
+  ASSERT_EQ(rtl::FileSetAttr(GamesDir + LastPartOf(fields, 1), rtl::faSysFile), 0);
+  AddGameLine(RecordOf(fields));
   EXPECT_EQ(Form1->ListBox1->Item(0),
-            Line("Sys", "  BAD ", " DVD", " 0.00", " [12]", LastPartOf(spec, 1)));
+            Line("Sys", "  BAD ", " DVD", " 0.00", " [12]", LastPartOf(fields, 1)));
   EXPECT_EQ(NoticeCode, NoticeGamesWithErrors);
 }
 
 TEST_F(GameLineTest, HiddenReadOnlyPartsCountAsFound) {
-  RecordSpec spec = {.Name = "Hid", .GameId = "SLUS_777.78"};
-  WriteParts(spec, {kHalf});
-  ASSERT_EQ(rtl::FileSetAttr(GamesDir + LastPartOf(spec, 0), rtl::faReadOnly | rtl::faHidden), 0);
-  AddGameLine(RecordOf(spec));
+  RecordFields fields = {.Name = "Hid", .GameId = "SLUS_777.78"};
+  WriteParts(fields, {kHalf});
+  ASSERT_EQ(rtl::FileSetAttr(GamesDir + LastPartOf(fields, 0), rtl::faReadOnly | rtl::faHidden), 0);
+  AddGameLine(RecordOf(fields));
   EXPECT_EQ(rtl::CharAt(Form1->ListBox1->Item(0), kStatusColumn), 'O');
 }
 
@@ -228,12 +229,12 @@ TEST_F(GameLineTest, IdWithAPathSeparatorNamesNoPart) {
   WriteBytes(Games("out.00"), "stray");
   for (const string id : {"\\..\\..\\out", "/../../out"}) {
     Form1->ListBox1->Clear();
-    RecordSpec spec = {.Name = "Escape", .GameId = id};
-    AddGameLine(RecordOf(spec));
+    RecordFields fields = {.Name = "Escape", .GameId = id};
+    AddGameLine(RecordOf(fields));
     EXPECT_EQ(Form1->ListBox1->Item(0), Line("Escape", "  BAD ", " DVD", " 0.00", " [.]", ""))
         << id;
     EXPECT_EQ(NoticeCode, NoticeGamesWithErrors) << id;
-    string map, base = BuildPartBaseName(RecordOf(spec));
+    string map, base = BuildPartBaseName(RecordOf(fields));
     CheckGameParts(kDeleteParts, map, base, GamesDir, 1);
     EXPECT_EQ(map, ".") << id;
   }
@@ -242,9 +243,9 @@ TEST_F(GameLineTest, IdWithAPathSeparatorNamesNoPart) {
 }
 
 TEST_F(GameLineTest, DirectoryOfAPartsNameIsNoPart) {
-  RecordSpec spec = {.Name = "Folder", .GameId = "SLUS_321.00"};
-  drive_.MakeDir("games/" + LastPartOf(spec, 0));
-  AddGameLine(RecordOf(spec));
+  RecordFields fields = {.Name = "Folder", .GameId = "SLUS_321.00"};
+  drive_.MakeDir("games/" + LastPartOf(fields, 0));
+  AddGameLine(RecordOf(fields));
   EXPECT_EQ(Form1->ListBox1->Item(0), Line("Folder", "  BAD ", " DVD", " 0.00", " [.]", ""));
   EXPECT_EQ(NoticeCode, NoticeGamesWithErrors);
 }
@@ -283,7 +284,7 @@ class UndeletableDir {
 
 class CheckGamePartsTest : public WindowTest {
  protected:
-  RecordSpec spec_ = {.Name = "Del", .GameId = "SLUS_999.99", .PartCount = 3};
+  RecordFields spec_ = {.Name = "Del", .GameId = "SLUS_999.99", .PartCount = 3};
   string base_ = "";
   void SetUp() override {
     WindowTest::SetUp();
@@ -359,7 +360,7 @@ TEST_F(CheckGamePartsTest, CountZeroLooksAtNothing) {
 }
 
 TEST_F(GameLineTest, AnalyzeSetsSizeOnlyForAnOkGame) {
-  RecordSpec ok = {.Name = "Sized", .GameId = "SLUS_100.00", .PartCount = 3};
+  RecordFields ok = {.Name = "Sized", .GameId = "SLUS_100.00", .PartCount = 3};
   WriteParts(ok, {PartSize, PartSize, 12345});
   string map, last, status;
   int64_t size = -7;
@@ -433,46 +434,86 @@ TEST(GameLineColumns, PartCountOfALine) {
   for (const auto& c : cases) EXPECT_EQ(GetGameLinePartCount(c.Line), c.Count) << c.Line;
 }
 
+// What the operations read of a line, on the lines the load lays out.
+TEST_F(GameLineTest, ReadersTakeWhatTheOperationsNeed) {
+  const RecordFields ok = {.Name = "  Spaced Name ", .GameId = "SLUS_200.62", .PartCount = 3};
+  const RecordFields noId = {.Name = "Bare", .MediaType = MediaTypeCd};
+  const RecordFields bad = {.Name = "Holes", .GameId = "SLES_500.01", .PartCount = 5};
+  const RecordFields unknown = {.Name = "Six", .GameId = "SCES_111.11", .PartCount = 6};
+  WriteParts(ok, {PartSize, PartSize, kHalf});
+  WriteParts(noId, {kHalf});
+  WriteParts(bad, {1, 1, -1, 1, -1});
+  for (const RecordFields& fields : {ok, noId, bad, unknown}) AddGameLine(RecordOf(fields));
+  const string base = BuildPartBaseName(RecordOf(ok));
+  struct {
+    string Line, Name, LastPart, Base, Size, HintId, Region;
+    bool Ok, Bad;
+    uint8_t PartCount;
+  } cases[] = {
+      {Form1->ListBox1->Item(0), "Spaced Name", base + ".02", base, "2.50", " SLUS_200.6", "SLUS",
+       true, false, 3},
+      {Form1->ListBox1->Item(1), "Bare", LastPartOf(noId, 0), BuildPartBaseName(RecordOf(noId)),
+       "0.50", string(11, ' '), "    ", true, false, 1},
+      {Form1->ListBox1->Item(2), "Holes", LastPartOf(bad, 3), BuildPartBaseName(RecordOf(bad)),
+       "0.00", " [12.4.]   ", "[12.", false, true, 1},
+      {Form1->ListBox1->Item(3), "Six", "", "", "0.00", " []" + string(8, ' '), "[]  ", false, true,
+       1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetGameLineNameColumn(c.Line), rtl::Copy(c.Line, 1, 32)) << c.Line;
+    EXPECT_EQ(GetGameLineName(c.Line), c.Name) << c.Line;
+    EXPECT_EQ(GetGameLineLastPartName(c.Line), c.LastPart) << c.Line;
+    EXPECT_EQ(GetGameLinePartBaseName(c.Line), c.Base) << c.Line;
+    EXPECT_EQ(GetGameLineSizeText(c.Line), c.Size) << c.Line;
+    EXPECT_EQ(GetGameLineHintId(c.Line), c.HintId) << c.Line;
+    EXPECT_EQ(GetGameLineRegion(c.Line), c.Region) << c.Line;
+    EXPECT_EQ(IsOkGameLine(c.Line), c.Ok) << c.Line;
+    EXPECT_EQ(IsBadGameLine(c.Line), c.Bad) << c.Line;
+    EXPECT_EQ(GetGameLinePartCount(c.Line), c.PartCount) << c.Line;
+  }
+}
+
 // Every record the program writes comes back byte for byte from its line.
 TEST_F(GameLineTest, OkLinesGiveTheirRecordsBack) {
-  std::vector<RecordSpec> specs = {
+  std::vector<RecordFields> records = {
       kCd2,
       {.Name = "Okami", .GameId = "SLUS_215.15"},
       {.Name = "Anon", .PartCount = 3},
       {.Name = string(32, 'L'), .GameId = "SCES_000.01", .PartCount = 5},
       {.Name = "a  b", .GameId = "SLUS", .MediaType = MediaTypeCd},
   };
-  for (const RecordSpec& spec : specs) {
-    WriteParts(spec, std::vector<int64_t>(spec.PartCount, 1));
-    AddGameLine(RecordOf(spec));
+  for (const RecordFields& fields : records) {
+    WriteParts(fields, std::vector<int64_t>(fields.PartCount, 1));
+    AddGameLine(RecordOf(fields));
   }
-  ASSERT_EQ(Form1->ListBox1->Count(), static_cast<int>(specs.size()));
-  for (size_t i = 0; i < specs.size(); ++i) {
+  ASSERT_EQ(Form1->ListBox1->Count(), static_cast<int>(records.size()));
+  for (size_t i = 0; i < records.size(); ++i) {
     GameRecord rec;
     std::memset(&rec, 0xEE, sizeof rec);
     BuildRecordFromGameLine(Form1->ListBox1->Item(static_cast<int>(i)), rec);
-    EXPECT_EQ(BytesOf(rec), MakeRecordBytes(specs[i])) << specs[i].Name;
+    EXPECT_EQ(BytesOf(rec), MakeRecordBytes(records[i])) << records[i].Name;
   }
 }
 
 // Parts larger than a part should be can make 10 GiB or more; the columns after the size, and
 // the record rebuilt from them, must stay where they are.
 TEST_F(GameLineTest, AnOversizedGameKeepsItsColumnsAndItsRecord) {
-  RecordSpec spec = {.Name = "Huge", .GameId = "SLUS_999.99", .PartCount = 2};
-  WriteParts(spec, {PartSize, 10 * PartSize});
-  AddGameLine(RecordOf(spec));
+  RecordFields fields = {.Name = "Huge", .GameId = "SLUS_999.99", .PartCount = 2};
+  WriteParts(fields, {PartSize, 10 * PartSize});
+  AddGameLine(RecordOf(fields));
   const string line = Form1->ListBox1->Item(0);
-  EXPECT_EQ(line, Line("Huge", "  OK  ", " DVD", " 11.0", " SLUS_999.99   ", LastPartOf(spec, 1)));
+  EXPECT_EQ(line,
+            Line("Huge", "  OK  ", " DVD", " 11.0", " SLUS_999.99   ", LastPartOf(fields, 1)));
   GameRecord rec;
   BuildRecordFromGameLine(line, rec);
-  EXPECT_EQ(BytesOf(rec), MakeRecordBytes(spec));
+  EXPECT_EQ(BytesOf(rec), MakeRecordBytes(fields));
 }
 
 TEST_F(GameLineTest, BadLinesGiveMendedRecords) {
   struct {
-    RecordSpec Spec;
+    RecordFields Fields;
     std::vector<int64_t> Parts;
-    RecordSpec Rebuilt;
+    RecordFields Rebuilt;
   } cases[] = {
       // The state byte is cleared, so the game loads OK next time.
       {{.Name = "Marked", .GameId = "SLUS_1.2345", .StateByte = 9},
@@ -493,10 +534,10 @@ TEST_F(GameLineTest, BadLinesGiveMendedRecords) {
   };
   for (const auto& c : cases) {
     Form1->ListBox1->Clear();
-    WriteParts(c.Spec, c.Parts);
-    AddGameLine(RecordOf(c.Spec));
+    WriteParts(c.Fields, c.Parts);
+    AddGameLine(RecordOf(c.Fields));
     string line = Form1->ListBox1->Item(0);
-    ASSERT_EQ(rtl::CharAt(line, kStatusColumn), kStatusBadLetter) << line;
+    ASSERT_TRUE(IsBadGameLine(line)) << line;
     GameRecord rec;
     std::memset(&rec, 0xEE, sizeof rec);
     BuildRecordFromGameLine(line, rec);

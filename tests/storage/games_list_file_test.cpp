@@ -9,8 +9,8 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/fault_seam.h"
 #include "storage/game_line.h"
-#include "storage/helpers.h"
 #include "storage/record_listing.h"
+#include "storage/sizes.h"
 #include "tests/storage/read_fault.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/window_fixture.h"
@@ -24,9 +24,9 @@ const char kWriteFailed[] = "It was impossible to write to disc,verify copy prot
 const char kGamesWithErrors[] = "Games with errors, you can: Rest.Space/Try Recover.";
 constexpr int kSafetyCopyAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
 
-const RecordSpec kFirst = {.Name = "First", .GameId = "SLUS_200.62", .MediaType = MediaTypeCd};
-const RecordSpec kSecond = {.Name = "Second", .GameId = "SLES_515.56", .PartCount = 2};
-const RecordSpec kThird = {.Name = "Third", .PartCount = 3};
+const RecordFields kFirst = {.Name = "First", .GameId = "SLUS_200.62", .MediaType = MediaTypeCd};
+const RecordFields kSecond = {.Name = "Second", .GameId = "SLES_515.56", .PartCount = 2};
+const RecordFields kThird = {.Name = "Third", .PartCount = 3};
 
 // The free space of T: as the status line shows it; it moves while other tests write, so only
 // the whole GiB are compared.
@@ -37,18 +37,33 @@ void ExpectFreeSpaceShown(const string& shown) {
   EXPECT_EQ(shown.substr(0, shown.find('.')), expected.substr(0, expected.find('.')));
 }
 
+// The temporary files of rewrites left in a host directory: entries ending in ".tmp" but for
+// the user's own file of the name a rewrite once used.
+std::vector<string> TempFilesIn(const string& hostDir) {
+  std::vector<string> names;
+  for (auto& entry : std::filesystem::directory_iterator(hostDir)) {
+    string name = entry.path().filename().string();
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".tmp" && name != "ul.cfg.tmp" &&
+        name != "ul-old.cfg.tmp") {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
 class GamesListFileTest : public WindowTest {
  protected:
   // A games directory whose games all have their parts.
-  void WriteGames(const std::vector<RecordSpec>& specs, const string& listName = "ul.cfg") {
-    for (const RecordSpec& spec : specs) WriteParts(spec, std::vector<int64_t>(spec.PartCount, 1));
-    WriteBytes(Games(listName), MakeGamesList(specs));
+  void WriteGames(const std::vector<RecordFields>& records, const string& listName = "ul.cfg") {
+    for (const RecordFields& fields : records)
+      WriteParts(fields, std::vector<int64_t>(fields.PartCount, 1));
+    WriteBytes(Games(listName), MakeGamesList(records));
   }
   // Fills the games table as a load would, without writing a safety copy.
-  void FillTable(const std::vector<RecordSpec>& specs) {
-    for (const RecordSpec& spec : specs) {
-      WriteParts(spec, std::vector<int64_t>(spec.PartCount, 1));
-      AddGameLine(RecordOf(spec));
+  void FillTable(const std::vector<RecordFields>& records) {
+    for (const RecordFields& fields : records) {
+      WriteParts(fields, std::vector<int64_t>(fields.PartCount, 1));
+      AddGameLine(RecordOf(fields));
     }
     NoticeCode = kNoticeNone;
   }
@@ -93,7 +108,7 @@ TEST_F(GamesListFileTest, LoadsRecordsInFileOrderWithTheFirstSelected) {
 
 TEST_F(GamesListFileTest, GameWithErrorsIsNoticedAfterTheLoad) {
   WriteGames({kFirst});
-  RecordSpec broken = {.Name = "Broken", .GameId = "SLUS_000.00", .PartCount = 2};
+  RecordFields broken = {.Name = "Broken", .GameId = "SLUS_000.00", .PartCount = 2};
   WriteBytes(Games("ul.cfg"), MakeGamesList({broken, kFirst}));
   EXPECT_TRUE(Load(GamesListPath));
   EXPECT_EQ(Form1->ListBox1->Count(), 2);
@@ -186,11 +201,11 @@ TEST_F(GamesListFileTest, LoadLeavesAnExistingSafetyCopyAlone) {
 }
 
 TEST_F(GamesListFileTest, RewriteStoresTheTableAndItsSafetyCopy) {
-  RecordSpec marked = {.Name = "Marked", .GameId = "SCUS_973.28", .StateByte = 1};
+  RecordFields marked = {.Name = "Marked", .GameId = "SCUS_973.28", .StateByte = 1};
   FillTable({kFirst, marked, kThird});
   WriteBytes(Games("ul.cfg"), "old");
   Rewrite(GamesListPath);
-  RecordSpec mended = marked;
+  RecordFields mended = marked;
   mended.StateByte = 0;
   string expected = MakeGamesList({kFirst, mended, kThird});
   EXPECT_EQ(ReadBytes(Games("ul.cfg")), expected);
@@ -212,7 +227,7 @@ TEST_F(GamesListFileTest, RewriteOverALockedListFailsAndKeepsIt) {
     EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kSecond, kThird})) << locked;
     EXPECT_EQ(Attr("ul.cfg"), locked);
     EXPECT_FALSE(HostFileExists(Games("ul-old.cfg"))) << locked;
-    EXPECT_FALSE(HostFileExists(Games("ul.cfg.tmp"))) << locked;
+    EXPECT_TRUE(TempFilesIn(drive_.Host("games")).empty()) << locked;
     ASSERT_EQ(rtl::FileSetAttr(GamesListPath, 0), 0);
   }
 }
@@ -263,6 +278,47 @@ TEST_F(GamesListFileTest, FullDiskDuringTheSafetyCopyKeepsTheOldCopy) {
   EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kThird}));
   EXPECT_EQ(Attr("ul-old.cfg"), kSafetyCopyAttr);
   EXPECT_EQ(DirEntries(), std::vector<string>{"ul-old.cfg"});
+}
+
+// A rewrite's temporary file is its own: a file of the user's under the name a rewrite might
+// choose stays as it is, and neither a directory nor a read-only file there stops the rewrite.
+TEST_F(GamesListFileTest, RewriteLeavesTheUsersFilesOfTemporaryNamesAlone) {
+  WriteBytes(Games("ul.cfg.tmp"), "the user's own");
+  ASSERT_EQ(rtl::FileSetAttr(GamesDir + "ul.cfg.tmp", rtl::faReadOnly), 0);
+  std::filesystem::create_directory(Games("ul-old.cfg.tmp"));
+  WriteBytes(Games("ul-old.cfg.tmp/inside"), "kept");
+  FillTable({kFirst, kSecond});
+  WriteBytes(Games("ul.cfg"), "old");
+  Rewrite(GamesListPath);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kFirst, kSecond}));
+  EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), MakeGamesList({kFirst, kSecond}));
+  EXPECT_EQ(ReadBytes(Games("ul.cfg.tmp")), "the user's own");
+  EXPECT_EQ(Attr("ul.cfg.tmp"), rtl::faReadOnly);
+  EXPECT_EQ(ReadBytes(Games("ul-old.cfg.tmp/inside")), "kept");
+  EXPECT_TRUE(TempFilesIn(drive_.Host("games")).empty());
+}
+
+TEST_F(GamesListFileTest, FailedRewritesLeaveNoTemporaryFile) {
+  FillTable({kFirst, kSecond, kThird});
+  WriteBytes(Games("ul.cfg"), "old");
+  for (int64_t room : {0, 64, 150}) {
+    rtl::SimulateDiskFullAfter(room);
+    Rewrite(GamesListPath);
+    rtl::SimulateDiskFullAfter(-1);
+    EXPECT_EQ(TakeNotices(), std::vector<string>{kWriteFailed}) << room;
+    EXPECT_EQ(ReadBytes(Games("ul.cfg")), "old") << room;
+    EXPECT_TRUE(TempFilesIn(drive_.Host("games")).empty()) << room;
+  }
+  // A safety copy whose name a directory holds cannot be put in place; its temporary file goes.
+  Rewrite(GamesListPath);
+  ASSERT_TRUE(TakeNotices().empty());
+  std::filesystem::remove(Games("ul-old.cfg"));
+  std::filesystem::create_directory(Games("ul-old.cfg"));
+  WriteBytes(Games("ul-old.cfg/inside"), "");
+  InHandler([] { WriteSafetyCopy(GamesListPath); });
+  EXPECT_EQ(TakeNotices(), std::vector<string>{kWriteFailed});
+  EXPECT_TRUE(TempFilesIn(drive_.Host("games")).empty());
 }
 
 class StoreGameRecordTest : public GamesListFileTest {
@@ -343,7 +399,7 @@ TEST_F(StoreGameRecordTest, LockedTargetIsLeftAndNoticedLater) {
     EXPECT_EQ(NoticeCode, NoticeWriteFailed) << c.Label;
     EXPECT_TRUE(TakeNotices().empty()) << c.Label;
     EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird})) << c.Label;
-    EXPECT_FALSE(HostFileExists(Dest("ul.cfg.tmp"))) << c.Label;
+    EXPECT_TRUE(TempFilesIn(drive_.Host("dest")).empty()) << c.Label;
     ASSERT_EQ(rtl::FileSetAttr(list, 0), 0);
   }
 }
@@ -359,7 +415,7 @@ TEST_F(StoreGameRecordTest, FullDiskLeavesTheOldListWhole) {
     rtl::SimulateDiskFullAfter(-1);
     EXPECT_EQ(NoticeCode, NoticeWriteFailed) << int(overwrite);
     EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}));
-    EXPECT_FALSE(HostFileExists(Dest("ul.cfg.tmp")));
+    EXPECT_TRUE(TempFilesIn(drive_.Host("dest")).empty());
   }
 }
 
@@ -371,7 +427,17 @@ TEST_F(StoreGameRecordTest, ReadFailureOfTheListKeepsItWhole) {
   }
   EXPECT_EQ(NoticeCode, NoticeWriteFailed);
   EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}));
-  EXPECT_FALSE(HostFileExists(Dest("ul.cfg.tmp")));
+  EXPECT_TRUE(TempFilesIn(drive_.Host("dest")).empty());
+}
+
+TEST_F(StoreGameRecordTest, UsersFileOfTheOldTemporaryNameSurvives) {
+  WriteBytes(Dest("ul.cfg.tmp"), "the user's own");
+  ListThree();
+  StoreGameRecord(dest_, record_, -1);
+  EXPECT_EQ(NoticeCode, kNoticeNone);
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}) + BytesOf(record_));
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg.tmp")), "the user's own");
+  EXPECT_TRUE(TempFilesIn(drive_.Host("dest")).empty());
 }
 
 TEST_F(StoreGameRecordTest, DirHasGamesListFile) {

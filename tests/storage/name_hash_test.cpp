@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tests/support/record_bytes.h"
 #include "tests/support/storage_fixture.h"
+#include "window/notices.h"
 
 namespace {
 
@@ -51,7 +54,7 @@ TEST_F(NameHashTest, BaseNameCarriesTheIdWhenTheRecordHasOne) {
   string hash = HashGameName("abc");
   struct {
     const char* Label;
-    RecordSpec Spec;
+    RecordFields Fields;
     string Base;
   } cases[] = {
       {"FullId", {.Name = "abc", .GameId = "SLUS_200.62"}, "ul." + hash + ".SLUS_200.62"},
@@ -64,7 +67,7 @@ TEST_F(NameHashTest, BaseNameCarriesTheIdWhenTheRecordHasOne) {
       {"ZeroInside", {.Name = "abc", .GameId = string("SL\0S_200.62", 11)}, "ul." + hash + ".SL"},
   };
   for (const auto& c : cases) {
-    string base = BuildPartBaseName(RecordOf(c.Spec));
+    string base = BuildPartBaseName(RecordOf(c.Fields));
     EXPECT_EQ(base, c.Base) << c.Label;
     EXPECT_EQ(base.find('\0'), string::npos) << c.Label;
   }
@@ -103,11 +106,13 @@ TEST_F(NameHashTest, LinePartNameReadsFromColumn63) {
   }
 }
 
+string PartName(const string& hash, int k) {
+  return "ul." + hash + ".SLUS_200.62.0" + char('0' + k);
+}
+
 class RenameGamePartsTest : public NameHashTest {
  protected:
-  string Part(const string& hash, int k) const {
-    return "ul." + hash + ".SLUS_200.62.0" + char('0' + k);
-  }
+  string Part(const string& hash, int k) const { return PartName(hash, k); }
   void WritePart(const string& hash, int k) const { WriteBytes(drive_.Host(Part(hash, k)), "x"); }
   bool Exists(const string& hash, int k) const {
     return HostFileExists(drive_.Host(Part(hash, k)));
@@ -131,15 +136,62 @@ TEST_F(RenameGamePartsTest, RenamesEveryPartWhicheverPartNameIsGiven) {
   }
 }
 
-TEST_F(RenameGamePartsTest, MissingPartDoesNotStopTheOthers) {
-  WritePart("AAAAAAAA", 0);
-  WritePart("AAAAAAAA", 2);
+// A game is renamed whole or not at all: split between two hashes it would be BAD under both.
+struct RenameRefusal {
+  const char* Name;
+  std::function<void(const TempDrive&)> Prepare;
+  uint8_t Notice;
+};
+
+void PrintTo(const RenameRefusal& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class RenameRefusalTest : public RenameGamePartsTest,
+                          public ::testing::WithParamInterface<RenameRefusal> {};
+
+TEST_P(RenameRefusalTest, LeavesEveryPartAsItWas) {
+  for (int k = 0; k < 3; ++k) WritePart("AAAAAAAA", k);
+  GetParam().Prepare(drive_);
+  NoticeCode = kNoticeNone;
   string partName = Part("AAAAAAAA", 2);
-  RenameGameParts("BBBBBBBB", dir_, partName, 3);
-  EXPECT_EQ(partName, Part("BBBBBBBB", 2));
-  EXPECT_TRUE(Exists("BBBBBBBB", 0));
-  EXPECT_FALSE(Exists("BBBBBBBB", 1));
-  EXPECT_TRUE(Exists("BBBBBBBB", 2));
+  EXPECT_FALSE(RenameGameParts("BBBBBBBB", dir_, partName, 3));
+  EXPECT_EQ(NoticeCode, GetParam().Notice);
+  EXPECT_EQ(partName, Part("AAAAAAAA", 2));
+  const bool missingOne = GetParam().Notice == NoticeGamesWithErrors;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Exists("AAAAAAAA", k), k != 1 || !missingOne) << k;
+  EXPECT_FALSE(Exists("BBBBBBBB", 0));
+  NoticeCode = kNoticeNone;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenameRefusalTest,
+    ::testing::Values(
+        RenameRefusal{"APartIsMissing",
+                      [](const TempDrive& drive) {
+                        std::remove(drive.Host(PartName("AAAAAAAA", 1)).c_str());
+                      },
+                      NoticeGamesWithErrors},
+        // A stray part of an earlier game of the new name and the same id.
+        RenameRefusal{"ANewNameIsTaken",
+                      [](const TempDrive& drive) {
+                        WriteBytes(drive.Host(PartName("BBBBBBBB", 2)), "stray");
+                      },
+                      NoticeNameInUse},
+        // Only the rename itself meets the directory in the way, after part 00 went over.
+        RenameRefusal{"ARenameFailsPartWay",
+                      [](const TempDrive& drive) {
+                        std::filesystem::create_directory(drive.Host(PartName("BBBBBBBB", 1)));
+                      },
+                      NoticeWriteFailed}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RenameGamePartsTest, TheSameHashRenamesNothingAndSucceeds) {
+  WritePart("AAAAAAAA", 0);
+  string partName = Part("AAAAAAAA", 0);
+  EXPECT_TRUE(RenameGameParts("AAAAAAAA", dir_, partName, 1));
+  EXPECT_EQ(partName, Part("AAAAAAAA", 0));
+  EXPECT_TRUE(Exists("AAAAAAAA", 0));
 }
 
 TEST_F(RenameGamePartsTest, TakenNameKeepsThePartAsItIs) {

@@ -12,7 +12,7 @@ namespace {
 
 using std::string;
 
-const RecordSpec kSlus = {.Name = "Burnout 3", .GameId = "SLUS_200.62", .MediaType = MediaTypeCd};
+const RecordFields kSlus = {.Name = "Burnout 3", .GameId = "SLUS_200.62", .MediaType = MediaTypeCd};
 
 TEST(RecordLine, ShowsTheRecordAsText) {
   string line = FormatRecordLine(RecordOf(kSlus));
@@ -25,13 +25,14 @@ TEST(RecordLine, ShowsTheRecordAsText) {
 }
 
 TEST(RecordLine, GivesTheRecordBack) {
-  const RecordSpec specs[] = {kSlus,
-                              {.Name = string(32, 'Q'), .GameId = "SCES_500.01", .PartCount = 5},
-                              {.Name = "No id", .PartCount = 2},
-                              {.Name = "", .PartCount = 3}};
-  for (const RecordSpec& spec : specs) {
-    GameRecord rec = BuildRecordFromRecordLine(FormatRecordLine(RecordOf(spec)));
-    EXPECT_EQ(BytesOf(rec), MakeRecordBytes(spec)) << spec.Name;
+  const RecordFields records[] = {
+      kSlus,
+      {.Name = string(32, 'Q'), .GameId = "SCES_500.01", .PartCount = 5},
+      {.Name = "No id", .PartCount = 2},
+      {.Name = "", .PartCount = 3}};
+  for (const RecordFields& fields : records) {
+    GameRecord rec = BuildRecordFromRecordLine(FormatRecordLine(RecordOf(fields)));
+    EXPECT_EQ(BytesOf(rec), MakeRecordBytes(fields)) << fields.Name;
   }
 }
 
@@ -52,7 +53,7 @@ TEST(RecordLine, SpacesAfterTheNameComeBackAsZeroBytes) {
 
 TEST(RecordLine, LineCutAtAZeroCharacterStillGivesARecord) {
   // Byte 208 lists as a zero character, where a list ends the line.
-  RecordSpec foreign = kSlus;
+  RecordFields foreign = kSlus;
   foreign.MediaType = 208;
   string line = FormatRecordLine(RecordOf(foreign));
   line.resize(line.find('\0'));
@@ -64,7 +65,7 @@ TEST(RecordLine, LineCutAtAZeroCharacterStillGivesARecord) {
 class RecordListingTest : public WindowTest {};
 
 TEST_F(RecordListingTest, ListsWholeRecordsOfEitherFile) {
-  const RecordSpec second = {.Name = "Second", .PartCount = 2};
+  const RecordFields second = {.Name = "Second", .PartCount = 2};
   WriteBytes(Games("ul.cfg"), MakeGamesList({kSlus, second}) + "tail");
   WriteBytes(Games("ul-old.cfg"), MakeGamesList({second}));
   LoadRecordListing(GamesDir, false);

@@ -9,19 +9,19 @@
 // without id shows spaces where the id goes.
 inline std::string MakeGameLine(const std::string& name, bool ok, const std::string& size,
                                 const std::string& idOrMap) {
-  const int nameWidth = 32;
-  const int idWidth = 11;
-  const int mapWidth = 15;
-  std::string line = rtl::Copy(name + std::string(nameWidth, ' '), 1, nameWidth);
+  constexpr int kNameWidth = 32;
+  constexpr int kIdWidth = 11;
+  constexpr int kMapWidth = 15;
+  std::string line = rtl::Copy(name + std::string(kNameWidth, ' '), 1, kNameWidth);
   line += ok ? "  OK  " : "  BAD ";
   line += " DVD ";
   line += ok ? size : "0.00";
   if (ok) {
-    line += idOrMap.empty() ? std::string(idWidth + 1, ' ')
-                            : " " + rtl::Copy(idOrMap + std::string(idWidth, ' '), 1, idWidth);
+    line += idOrMap.empty() ? std::string(kIdWidth + 1, ' ')
+                            : " " + rtl::Copy(idOrMap + std::string(kIdWidth, ' '), 1, kIdWidth);
     line += "   ul.12345678." + idOrMap + ".00";
   } else {
-    line += rtl::Copy(" [" + idOrMap + "]" + std::string(mapWidth, ' '), 1, mapWidth);
+    line += rtl::Copy(" [" + idOrMap + "]" + std::string(kMapWidth, ' '), 1, kMapWidth);
   }
   return line;
 }

@@ -11,7 +11,7 @@
 
 // The part files of Game in Dir (relative to the drive, ending in '/'), under the names the
 // loader expects: part k holds Sizes[k] bytes (sparse), a negative size leaves it out.
-inline void WriteGameParts(const TempDrive& drive, const std::string& dir, const RecordSpec& game,
+inline void WriteGameParts(const TempDrive& drive, const std::string& dir, const RecordFields& game,
                            const std::vector<int64_t>& sizes) {
   BuildCrcTable();
   const std::string base = BuildPartBaseName(RecordOf(game));
@@ -24,7 +24,7 @@ inline void WriteGameParts(const TempDrive& drive, const std::string& dir, const
 
 // Dir with a ul.cfg of Games; Sizes gives each game's parts as for WriteGameParts.
 inline void WriteGamesDir(const TempDrive& drive, const std::string& dir,
-                          const std::vector<RecordSpec>& games,
+                          const std::vector<RecordFields>& games,
                           const std::vector<std::vector<int64_t>>& sizes) {
   drive.MakeDir(dir);
   WriteBytes(drive.Host(dir + "ul.cfg"), MakeGamesList(games));

@@ -7,9 +7,9 @@
 #include "storage/game_record.h"
 #include "tests/support/storage_fixture.h"
 
-inline GameRecord RecordOf(const RecordSpec& spec) {
+inline GameRecord RecordOf(const RecordFields& fields) {
   GameRecord rec;
-  std::string bytes = MakeRecordBytes(spec);
+  std::string bytes = MakeRecordBytes(fields);
   std::memcpy(&rec, bytes.data(), sizeof rec);
   return rec;
 }

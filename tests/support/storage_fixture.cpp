@@ -32,16 +32,21 @@ TempDrive::TempDrive(char letter) : letter_(letter) {
   root_ = pattern;
   rtl::SetDriveRoot(letter_, root_);
   // Work inside the tree, so that nothing is left pointing into it once it is gone.
+  previousHostDir_ = std::filesystem::current_path().string();
   previousDir_ = rtl::GetCurrentDir();
   rtl::SetCurrentDir(Win(""));
 }
 
 TempDrive::~TempDrive() {
   rtl::SetCurrentDir(previousDir_);
+  // Also where the old directory has no letter (a test cleared the drive table).
+  std::error_code ignored;
+  std::filesystem::current_path(previousHostDir_, ignored);
   rtl::SetDriveRoot(letter_, "");
   // Read-only entries must not keep the tree from going.
-  std::error_code ignored;
   for (auto& entry : std::filesystem::recursive_directory_iterator(root_, ignored)) {
+    // A link's target may lie outside the tree; it is left as it is.
+    if (entry.is_symlink(ignored)) continue;
     std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
   }
@@ -67,21 +72,21 @@ std::string TempDrive::MakeDir(const std::string& relative) const {
   return path;
 }
 
-std::string MakeRecordBytes(const RecordSpec& spec) {
+std::string MakeRecordBytes(const RecordFields& fields) {
   std::string bytes(kRecordBytes, '\0');
-  bytes.replace(0, std::min(spec.Name.size(), kNameBytes), spec.Name, 0, kNameBytes);
+  bytes.replace(0, std::min(fields.Name.size(), kNameBytes), fields.Name, 0, kNameBytes);
   bytes.replace(kNameBytes, 3, "ul.");
-  bytes.replace(kIdOffset, std::min(spec.GameId.size(), kIdBytes), spec.GameId, 0, kIdBytes);
-  bytes[kStateOffset] = static_cast<char>(spec.StateByte);
-  bytes[kStateOffset + 1] = static_cast<char>(spec.PartCount);
-  bytes[kStateOffset + 2] = static_cast<char>(spec.MediaType);
+  bytes.replace(kIdOffset, std::min(fields.GameId.size(), kIdBytes), fields.GameId, 0, kIdBytes);
+  bytes[kStateOffset] = static_cast<char>(fields.StateByte);
+  bytes[kStateOffset + 1] = static_cast<char>(fields.PartCount);
+  bytes[kStateOffset + 2] = static_cast<char>(fields.MediaType);
   bytes[kFixedOffset] = kFixedValue;
   return bytes;
 }
 
-std::string MakeGamesList(const std::vector<RecordSpec>& specs) {
+std::string MakeGamesList(const std::vector<RecordFields>& records) {
   std::string bytes;
-  for (const RecordSpec& spec : specs) bytes += MakeRecordBytes(spec);
+  for (const RecordFields& fields : records) bytes += MakeRecordBytes(fields);
   return bytes;
 }
 

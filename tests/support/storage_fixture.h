@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-// A fresh directory mapped to a drive letter for the life of the object; removed afterwards.
+// A fresh directory mapped to a drive letter for the life of the object, and the current
+// directory meanwhile; afterwards the letter is unmapped, the process is back where it was and
+// the tree is removed, read-only entries included. The one temporary tree of every suite.
 class TempDrive {
  public:
   explicit TempDrive(char letter = 'T');
@@ -28,19 +30,20 @@ class TempDrive {
   char letter_;
   std::string root_;
   std::string previousDir_;
+  std::string previousHostDir_;
 };
 
 // One games-list record built by hand, independent of the program's own builder.
-struct RecordSpec {
+struct RecordFields {
   std::string Name = "";
   std::string GameId = "";  // up to 11 bytes, zero-filled
   uint8_t PartCount = 1;
   uint8_t MediaType = 0x14;
   uint8_t StateByte = 0;
 };
-std::string MakeRecordBytes(const RecordSpec& spec);
+std::string MakeRecordBytes(const RecordFields& fields);
 // Records back to back, as ul.cfg holds them.
-std::string MakeGamesList(const std::vector<RecordSpec>& specs);
+std::string MakeGamesList(const std::vector<RecordFields>& records);
 
 void WriteBytes(const std::string& hostPath, const std::string& bytes);
 // The whole file, empty when it cannot be read.

@@ -75,8 +75,8 @@ class WindowTest : public ::testing::Test {
 
   // Writes the parts of a game into T:\games\ under the names the loader expects; Sizes gives
   // each part's size, a negative one leaves that part out.
-  void WriteParts(const RecordSpec& spec, const std::vector<int64_t>& sizes) const {
-    WriteGameParts(drive_, "games/", spec, sizes);
+  void WriteParts(const RecordFields& fields, const std::vector<int64_t>& sizes) const {
+    WriteGameParts(drive_, "games/", fields, sizes);
   }
 
   TempDrive drive_;

@@ -119,7 +119,8 @@ TEST_P(LaterInput, RunsAtTheNthMessageProcessing) {
   EXPECT_FALSE(backend_->HasPendingInput());
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, LaterInput, ::testing::Values(1, 2, 5));
+INSTANTIATE_TEST_SUITE_P(Counts, LaterInput, ::testing::Values(1, 2, 5),
+                         [](const auto& info) { return "AtRound" + std::to_string(info.param); });
 
 TEST_F(UiTest, LaterInputThatFailsShowsTheErrorBoxAndTheJobGoesOn) {
   int processed = 0;

@@ -56,6 +56,65 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reach,
                                            ReachCase{true, true, true, false, true, false, false},
                                            ReachCase{true, true, true, true, false, false, true}));
 
+// A panel made after the test form's controls, so that it lies above them all.
+struct CoverCase {
+  const char* Name;
+  int Left;
+  int Top;
+  int Width;
+  int Height;
+  bool CoverVisible;
+  bool Reached;  // by a click on Plain (10,10 50x20) and on Deep (its panels at 100,100)
+};
+
+void PrintTo(const CoverCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class Cover : public UiTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(Cover, TheMouseReachesNoControlThatALaterShowingControlCoversWhole) {
+  const CoverCase& c = GetParam();
+  auto place = [](ui::Control& control, int left, int top, int width, int height) {
+    control.Left = left;
+    control.Top = top;
+    control.Width = width;
+    control.Height = height;
+  };
+  place(*form_->Plain, 10, 10, 50, 20);
+  // Deep lies at 110,110 on the form, inside Inner inside Outer.
+  place(*form_->Outer, 100, 100, 80, 60);
+  place(*form_->Inner, 5, 5, 60, 40);
+  place(*form_->Deep, 5, 5, 40, 20);
+  place(*form_->Name, 10, 40, 50, 20);
+  auto* cover = form_->Create<ui::Panel>("Cover", nullptr);
+  place(*cover, c.Left, c.Top, c.Width, c.Height);
+  cover->Visible = c.CoverVisible;
+  int clicks = 0;
+  form_->Plain->OnClick = [&] { ++clicks; };
+  form_->Deep->OnClick = [&] { ++clicks; };
+
+  EXPECT_EQ(form_->Plain->IsCovered(), !c.Reached);
+  EXPECT_EQ(ui::ClickAsUser(*form_->Plain), c.Reached);
+  EXPECT_EQ(form_->Deep->IsCovered(), !c.Reached);
+  EXPECT_EQ(ui::ClickAsUser(*form_->Deep), c.Reached);
+  EXPECT_EQ(clicks, c.Reached ? 2 : 0);
+  // Still usable: the keyboard reaches it.
+  EXPECT_TRUE(form_->Plain->IsUsable());
+  EXPECT_TRUE(ui::TypeAsUser(*form_->Name, "typed"));
+  EXPECT_FALSE(cover->IsCovered()) << "nothing lies above the last control";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Cover,
+    ::testing::Values(CoverCase{"CoversBothWhole", 0, 0, 200, 200, true, false},
+                      CoverCase{"HiddenCover", 0, 0, 200, 200, false, true},
+                      CoverCase{"CoversBothExactly", 10, 10, 170, 150, true, false},
+                      CoverCase{"LeavesAnEdgeOfEach", 11, 11, 138, 200, true, true},
+                      CoverCase{"LiesBesideThem", 300, 0, 50, 50, true, true},
+                      CoverCase{"HasNoSize", 0, 0, 0, 0, true, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(UiTest, SettingTheFocusOnAControlOutOfReachRaises) {
   form_->Inner->Enabled = false;
   try {

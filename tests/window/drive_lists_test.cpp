@@ -8,7 +8,7 @@
 
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "tests/support/window_fixture.h"
 #include "window/drive_lists.h"
 
@@ -155,6 +155,10 @@ struct DrivePair {
   ui::Label* TForm1::*FreeSpace;  // null for the pairs without one
 };
 
+void PrintTo(const DrivePair& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class PickDriveTest : public DriveListsTest, public ::testing::WithParamInterface<DrivePair> {};
 
 TEST_P(PickDriveTest, MovesItsDirectoryListAndWritesOnlyItsOwnLabel) {
@@ -206,6 +210,10 @@ struct ReloadButton {
   const char* Name;
   void (TForm1::*Click)();
 };
+
+void PrintTo(const ReloadButton& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class ReloadButtonTest : public DriveListsTest,
                          public ::testing::WithParamInterface<ReloadButton> {};

@@ -8,7 +8,7 @@
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/user_input.h"
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/games_list.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
-const RecordSpec kGood{"Good Game", "SLUS_200.62", 1, 0x14};
-const RecordSpec kOther{"Other Game", "SLES_500.01", 2, 0x14};
-const RecordSpec kThird{"A Third Game", "SCES_500.02", 1, 0x12};
+const RecordFields kGood{"Good Game", "SLUS_200.62", 1, 0x14};
+const RecordFields kOther{"Other Game", "SLES_500.01", 2, 0x14};
+const RecordFields kThird{"A Third Game", "SCES_500.02", 1, 0x12};
 
 class GamesListTest : public WindowTest {
  protected:
@@ -29,9 +29,9 @@ class GamesListTest : public WindowTest {
   }
 
   // A directory with a ul.cfg of these games, all their parts present.
-  std::string MakeGamesDir(const std::string& relative, const std::vector<RecordSpec>& games) {
+  std::string MakeGamesDir(const std::string& relative, const std::vector<RecordFields>& games) {
     std::vector<std::vector<int64_t>> sizes;
-    for (const RecordSpec& game : games) sizes.emplace_back(game.PartCount, PartSize);
+    for (const RecordFields& game : games) sizes.emplace_back(game.PartCount, PartSize);
     WriteGamesDir(drive_, relative, games, sizes);
     return drive_.Win(relative.empty() ? "" : relative);
   }
@@ -167,6 +167,10 @@ struct InputDuringReload {
   const char* Name;
   std::function<bool()> Input;
 };
+
+void PrintTo(const InputDuringReload& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class InputDuringReloadTest : public GamesListTest,
                               public ::testing::WithParamInterface<InputDuringReload> {};

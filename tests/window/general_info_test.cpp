@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "storage/game_record.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "tests/support/game_lines.h"
-#include "tests/support/games_dir.h"
-#include "tests/support/record_bytes.h"
-#include "tests/support/run_driver.h"
-#include "tests/support/storage_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/drive_lists.h"
 #include "window/games_list.h"
@@ -49,6 +45,10 @@ struct InfoCase {
   const char* UsedSpace;
   Texts Regions;
 };
+
+void PrintTo(const InfoCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class GeneralInfoCaseTest : public GeneralInfoTest,
                             public ::testing::WithParamInterface<InfoCase> {};
@@ -128,6 +128,10 @@ struct DriveCase {
   const char* Dir;
   const char* Label;
 };
+
+void PrintTo(const DriveCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class DriveLabelTest : public GeneralInfoTest, public ::testing::WithParamInterface<DriveCase> {};
 
@@ -212,6 +216,10 @@ struct FixedPanelCase {
   ui::Panel* TForm1::*Shown;
 };
 
+void PrintTo(const FixedPanelCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class FixedPanelTest : public GeneralInfoTest,
                        public ::testing::WithParamInterface<FixedPanelCase> {};
 
@@ -244,140 +252,5 @@ INSTANTIATE_TEST_SUITE_P(Panels, FixedPanelTest,
                                                           &TForm1::Button26Click,
                                                           &TForm1::Panel15}),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-// T:\g\ holds OK games with ids in two letter cases, one without id and two BAD ones whose
-// ids would give other regions; T:\h\ holds BAD games only.
-void BuildInfoLists(const TempDrive& drive) {
-  const int64_t half = PartSize / 2;
-  const int64_t quarter = PartSize / 4;
-  WriteGamesDir(drive, "g/",
-                {{"Alpha", "slus_200.62", 1, 0x14},
-                 {"Beta", "SLUS_201.00", 2, 0x14},
-                 {"Gamma", "SLES_500.01", 1, 0x12},
-                 {"No Id", "", 1, 0x12},
-                 {"Broken", "SCUS_973.28", 2, 0x14},
-                 {"Changed", "SCES_111.11", 1, 0x14, 1}},
-                {{half}, {PartSize, quarter}, {PartSize}, {quarter}, {PartSize, -1}, {PartSize}});
-  WriteGamesDir(drive, "h/",
-                {{"Lost One", "SLPM_650.01", 1, 0x14, 2}, {"Lost Two", "SLPS_250.01", 1, 0x14}},
-                {{PartSize}, {-1}});
-}
-
-const char kInfoValues[] =
-    "print Label131 Caption\n"
-    "print Label132 Caption\n"
-    "print Label133 Caption\n"
-    "print Label139 Caption\n"
-    "print Label137 Caption\n"
-    "items ComboBoxEx7\n"
-    "print ComboBoxEx7 Text\n";
-
-TEST(GeneralInfoDriverTest, SumsUpEachLoadedList) {
-  TempDrive drive('T');
-  BuildInfoLists(drive);
-  const std::string script = "drive T " + drive.HostRoot() + "\n" + OpenListScript("T:\\g") +
-                             "key ctrl+g\n"
-                             "print Panel48 Visible\n" +
-                             kInfoValues +
-                             "pick ComboBoxEx7 1\n"
-                             "print ComboBoxEx7 Text\n"
-                             "print Utiles1 Enabled\n"
-                             "print Button21 Enabled\n"
-                             "click About1\n"
-                             "print Panel26 Visible\n"
-                             "click Button64\n"
-                             "print Panel48 Visible\n"
-                             "print Informegeneral1 Enabled\n"
-                             "print Button21 Enabled\n" +
-                             OpenListScript("T:\\h") + "click Informegeneral1\n" + kInfoValues +
-                             "click Button64\n"
-                             "print Panel48 Visible\n"
-                             "errors\n";
-  const DriverResult result = RunDriver(script);
-  EXPECT_EQ(result.ExitCode, 0) << result.Err;
-  EXPECT_EQ(result.Out,
-            "Panel48.Visible=true\n"
-            "Label131.Caption=4\n"
-            "Label132.Caption=2\n"
-            "Label133.Caption=6\n"
-            "Label139.Caption=3.00 G\n"
-            "Label137.Caption=[ T:]\n"
-            "ComboBoxEx7.Count=2\n"
-            "ComboBoxEx7[0]=slus\n"
-            "ComboBoxEx7[1]=SLES\n"
-            "ComboBoxEx7.Text=Included reg.\n"
-            "ComboBoxEx7.Text=Included reg.\n"
-            "Utiles1.Enabled=false\n"
-            "Button21.Enabled=false\n"
-            "Panel26.Visible=false\n"
-            "Panel48.Visible=false\n"
-            "Informegeneral1.Enabled=true\n"
-            "Button21.Enabled=true\n"
-            "Label131.Caption=0\n"
-            "Label132.Caption=2\n"
-            "Label133.Caption=2\n"
-            "Label139.Caption=0.00 G\n"
-            "Label137.Caption=[ T:]\n"
-            "ComboBoxEx7.Count=0\n"
-            "ComboBoxEx7.Text=Included reg.\n"
-            "Panel48.Visible=false\n")
-      << result.Err;
-  EXPECT_NE(result.Err.find("ignored: About1"), std::string::npos) << result.Err;
-}
-
-TEST(HelpAboutDriverTest, EachPanelLocksTheMenusUntilItsButton) {
-  TempDrive drive('T');
-  BuildInfoLists(drive);
-  const std::string script = "drive T " + drive.HostRoot() + "\n" + OpenListScript("T:\\g") +
-                             "key F1\n"
-                             "print Panel26 Visible\n"
-                             "print Label68 Caption\n"
-                             "print ListBox4 Count\n"
-                             "print Help1 Enabled\n"
-                             "print File1 Enabled\n"
-                             "print Button21 Enabled\n"
-                             "click About2\n"
-                             "print Panel15 Visible\n"
-                             "click Button30\n"
-                             "print Panel26 Visible\n"
-                             "print Help1 Enabled\n"
-                             "print Button21 Enabled\n"
-                             "click About2\n"
-                             "print Panel15 Visible\n"
-                             "print Label26 Caption\n"
-                             "print Label27 Caption\n"
-                             "print ListBox2 Count\n"
-                             "print Utiles1 Enabled\n"
-                             "key ctrl+g\n"
-                             "print Panel48 Visible\n"
-                             "click Button26\n"
-                             "print Panel15 Visible\n"
-                             "print Utiles1 Enabled\n"
-                             "print Informegeneral1 Enabled\n"
-                             "errors\n";
-  const DriverResult result = RunDriver(script);
-  EXPECT_EQ(result.ExitCode, 0) << result.Err;
-  EXPECT_EQ(result.Out,
-            "Panel26.Visible=true\n"
-            "Label68.Caption=MINI-HELP\n"
-            "ListBox4.Count=272\n"
-            "Help1.Enabled=false\n"
-            "File1.Enabled=false\n"
-            "Button21.Enabled=false\n"
-            "Panel15.Visible=false\n"
-            "Panel26.Visible=false\n"
-            "Help1.Enabled=true\n"
-            "Button21.Enabled=true\n"
-            "Panel15.Visible=true\n"
-            "Label26.Caption=Kelvane\n"
-            "Label27.Caption=ver 1.02, September 2008\n"
-            "ListBox2.Count=18\n"
-            "Utiles1.Enabled=false\n"
-            "Panel48.Visible=false\n"
-            "Panel15.Visible=false\n"
-            "Utiles1.Enabled=true\n"
-            "Informegeneral1.Enabled=true\n")
-      << result.Err;
-}
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include "platform/rtl/file_ops.h"
 #include "platform/ui/user_input.h"
-#include "storage/helpers.h"
-#include "tests/support/run_driver.h"
 #include "tests/support/window_fixture.h"
 #include "window/main_controls_lock.h"
 #include "window/program_main.h"
@@ -125,26 +123,5 @@ TEST(ProgramMainTest, RunsTheLoopWithCriticalErrorsFailingAndPutsTheModeBack) {
   Form1 = nullptr;
   StartupDir.clear();
 }
-
-struct ExitCase {
-  const char* Name;
-  const char* Script;
-  int ExitCode;
-};
-
-class ProgramExitTest : public ::testing::TestWithParam<ExitCase> {};
-
-TEST_P(ProgramExitTest, EndsWithItsExitCode) {
-  DriverResult result = RunDriver(GetParam().Script);
-  EXPECT_EQ(result.ExitCode, GetParam().ExitCode) << result.Err;
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, ProgramExitTest,
-                         ::testing::Values(ExitCase{"ExitShortCut",
-                                                    "key ctrl+s\nprint Button4 Caption\n", 1},
-                                           ExitCase{"ExitItem", "click Exit1\n", 1},
-                                           ExitCase{"CloseTheWindow", "quit\nkey ctrl+s\n", 0},
-                                           ExitCase{"EndOfInput", "print Button4 Caption\n", 0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

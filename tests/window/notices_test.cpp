@@ -59,10 +59,38 @@ TEST_F(NoticeTest, OneCloseEndsEveryWaitingNotice) {
   EXPECT_EQ(TakeNotices().size(), 1u);
 }
 
+// A notice may come while any dialog is up; its "Close" must stay where the mouse reaches it,
+// or the wait for it would never end.
+class NoticeOverDialogTest : public NoticeTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoticeOverDialogTest, ItsCloseCanBeClicked) {
+  ui::Control* dialog = Form1->FindComponent(GetParam());
+  ASSERT_NE(dialog, nullptr);
+  dialog->Visible = true;
+  bool closeReached = false;
+  backend_->Later(
+      1, [&] { closeReached = Form1->Button27->IsUsable() && !Form1->Button27->IsCovered(); });
+  NoticeCode = NoticeGamesWithErrors;
+  InHandler([] { ShowNotice(); });
+  EXPECT_TRUE(closeReached);
+  EXPECT_EQ(TakeNotices().size(), 1u);
+  EXPECT_FALSE(Form1->Panel18->Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, NoticeOverDialogTest,
+                         ::testing::Values("Panel10", "Panel40", "Panel43", "Panel48", "Panel13",
+                                           "Panel5", "Panel16", "Panel45", "Panel37", "Panel47"),
+                         [](const auto& info) { return std::string(info.param); });
+
 struct NoticeTextCase {
   uint8_t Code;
   const char* Text;
 };
+
+void PrintTo(const NoticeTextCase& c, std::ostream* os) {
+  *os << "Code" << static_cast<int>(c.Code);
+}
 
 class NoticeTextTest : public NoticeTest, public ::testing::WithParamInterface<NoticeTextCase> {};
 

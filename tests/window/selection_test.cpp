@@ -5,13 +5,8 @@
 #include <vector>
 
 #include "storage/game_record.h"
-#include "storage/helpers.h"
 #include "storage/name_hash.h"
 #include "tests/support/game_lines.h"
-#include "tests/support/games_dir.h"
-#include "tests/support/record_bytes.h"
-#include "tests/support/run_driver.h"
-#include "tests/support/storage_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/selection.h"
 
@@ -71,6 +66,10 @@ struct ChoiceCase {
   Lines SelectedAfter;
   int FocusAfter;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class SelectionChoiceTest : public SelectionTest,
                             public ::testing::WithParamInterface<ChoiceCase> {};
@@ -155,6 +154,10 @@ struct OnlyFocusedCase {
   Lines SelectedAfter;
 };
 
+void PrintTo(const OnlyFocusedCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class SelectOnlyFocusedTest : public SelectionTest,
                               public ::testing::WithParamInterface<OnlyFocusedCase> {};
 
@@ -193,6 +196,10 @@ struct BadSelectedCase {
   bool BadSelected;
 };
 
+void PrintTo(const BadSelectedCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class IsBadGameSelectedTest : public SelectionTest,
                               public ::testing::WithParamInterface<BadSelectedCase> {};
 
@@ -210,113 +217,5 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSelectedCase{"OneBadAmongTheSelected", "OBO", {0, 1}, 0, true},
                       BadSelectedCase{"TheLastLineBad", "OOB", {2}, 0, true}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-// The games of T:\g\ for the window driven end to end: OK, BAD (a part missing), OK.
-void BuildSelectionList(const TempDrive& drive) {
-  WriteGamesDir(drive, "g/",
-                {{"First Game", "SLUS_200.62", 1, 0x14},
-                 {"Broken Game", "SLES_500.01", 2, 0x14},
-                 {"Third Game", "SCES_111.11", 1, 0x12}},
-                {{PartSize / 2}, {PartSize / 2, -1}, {PartSize / 2}});
-}
-
-TEST(SelectionDriverTest, ChoicesAreAppliedAndRememberedBetweenOpenings) {
-  TempDrive drive('T');
-  BuildSelectionList(drive);
-  const std::string script = "drive T " + drive.HostRoot() + "\n" + OpenListScript("T:\\g") +
-                             "click Button21\n"
-                             "print Panel45 Visible\n"
-                             "print RadioButton8 Checked\n"
-                             "print ListBox1 Enabled\n"
-                             "print Button21 Enabled\n"
-                             "key ctrl+g\n"
-                             "print Panel48 Visible\n"
-                             "click RadioButton7\n"
-                             "click Button59\n"
-                             "print Panel45 Visible\n"
-                             "print ListBox1 SelCount\n"
-                             "print ListBox1 ItemIndex\n"
-                             "print Label7 Caption\n"
-                             "print Label8 Caption\n"
-                             "print ListBox1 Hint\n"
-                             "print Button1 Enabled\n"
-                             // The choice of the first opening shows again.
-                             "click Button21\n"
-                             "print RadioButton7 Checked\n"
-                             "print RadioButton8 Checked\n"
-                             "click RadioButton9\n"
-                             "click Button59\n"
-                             "items ListBox1\n"
-                             "print ListBox1 ItemIndex\n"
-                             "print Label7 Caption\n"
-                             "print Label8 Caption\n"
-                             "print Button1 Enabled\n"
-                             "focus ListBox1 2\n"
-                             "click Button21\n"
-                             "print RadioButton9 Checked\n"
-                             "click RadioButton10\n"
-                             "click Button59\n"
-                             "print ListBox1 SelCount\n"
-                             "print ListBox1 ItemIndex\n"
-                             "print Label7 Caption\n"
-                             "print Label8 Caption\n"
-                             "print ListBox1 Hint\n"
-                             // Cancel keeps the selection; the choice checked stays.
-                             "select ListBox1 1\n"
-                             "click Button21\n"
-                             "print RadioButton10 Checked\n"
-                             "click RadioButton8\n"
-                             "click Button60\n"
-                             "print Panel45 Visible\n"
-                             "print ListBox1 SelCount\n"
-                             "print ListBox1 ItemIndex\n"
-                             "print Button21 Enabled\n"
-                             "click Button21\n"
-                             "print RadioButton8 Checked\n"
-                             "click Button60\n"
-                             "errors\n";
-  const DriverResult result = RunDriver(script);
-  EXPECT_EQ(result.ExitCode, 0) << result.Err;
-  EXPECT_EQ(result.Out,
-            "Panel45.Visible=true\n"
-            "RadioButton8.Checked=true\n"
-            "ListBox1.Enabled=false\n"
-            "Button21.Enabled=false\n"
-            "Panel48.Visible=false\n"
-            "Panel45.Visible=false\n"
-            "ListBox1.SelCount=1\n"
-            "ListBox1.ItemIndex=1\n"
-            "Label7.Caption=1\n"
-            "Label8.Caption=0.00 G\n"
-            "ListBox1.Hint=The imcomplete game cannot be recovered, delete and reinstall.\n"
-            "Button1.Enabled=false\n"
-            "RadioButton7.Checked=true\n"
-            "RadioButton8.Checked=false\n"
-            "ListBox1.Count=3\n"
-            "ListBox1[0]*=First Game                        OK   DVD 0.50 SLUS_200.62   "
-            "ul.A17D5358.SLUS_200.62.00\n"
-            "ListBox1[1]=Broken Game                       BAD  DVD 0.00 [1.]          "
-            "ul.4E4E519F.SLES_500.01.00\n"
-            "ListBox1[2]*=Third Game                        OK   CD  0.50 SCES_111.11   "
-            "ul.4DE6F2FA.SCES_111.11.00\n"
-            "ListBox1.ItemIndex=0\n"
-            "Label7.Caption=2\n"
-            "Label8.Caption=1.00 G\n"
-            "Button1.Enabled=true\n"
-            "RadioButton9.Checked=true\n"
-            "ListBox1.SelCount=3\n"
-            "ListBox1.ItemIndex=2\n"
-            "Label7.Caption=3\n"
-            "Label8.Caption=1.00 G\n"
-            "ListBox1.Hint=\n"
-            "RadioButton10.Checked=true\n"
-            "Panel45.Visible=false\n"
-            "ListBox1.SelCount=1\n"
-            "ListBox1.ItemIndex=1\n"
-            "Button21.Enabled=true\n"
-            "RadioButton8.Checked=true\n")
-      << result.Err;
-  EXPECT_NE(result.Err.find("ignored: ctrl+g"), std::string::npos) << result.Err;
-}
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The status line, the header, the pending notice and the hint of the focused game.
 #include <gtest/gtest.h>
 
-#include "storage/helpers.h"
+#include "storage/sizes.h"
 #include "tests/support/game_lines.h"
 #include "tests/support/window_fixture.h"
 #include "window/status_line.h"
@@ -82,6 +82,10 @@ struct HintCase {
   const char* Hint;
   bool ButtonsEnabled;
 };
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class GameHintTest : public StatusLineTest, public ::testing::WithParamInterface<HintCase> {};
 

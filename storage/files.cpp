@@ -1,0 +1,44 @@
+#include "storage/files.h"
+
+#include "platform/rtl/attributes.h"
+#include "platform/rtl/file_ops.h"
+#include "platform/rtl/find_files.h"
+#include "platform/rtl/text.h"
+#include "storage/plain_text.h"
+
+namespace {
+
+// What a file that cannot be measured reports: neither 0 nor -1.
+constexpr int64_t kUnknownFileSize = 4294967295;
+constexpr int kAnyFileButDirectory =
+    rtl::faReadOnly | rtl::faHidden | rtl::faSysFile | rtl::faArchive;
+
+}  // namespace
+
+std::string AddTrailingBackslash(const std::string& path) {
+  if (!path.empty() && path.back() == '\\') return path;
+  return path + '\\';
+}
+
+// The size the directory entry gives, also while another program holds the file open. A name
+// with * or ? is a pattern to the search, so only the entry of that very name counts.
+int64_t GetFileSize64(const std::string& path) {
+  const std::string name = path.substr(path.find_last_of("\\/:") + 1);
+  int64_t size = kUnknownFileSize;
+  rtl::SearchRec entry;
+  for (int found = rtl::FindFirst(path, kAnyFileButDirectory, entry); found == 0;
+       found = rtl::FindNext(entry)) {
+    if (rtl::SameText(entry.Name, name)) {
+      size = entry.Size;
+      break;
+    }
+  }
+  rtl::FindClose(entry);
+  return size;
+}
+
+bool ForceDeleteFile(const std::string& path) {
+  std::string name = TrimSpaces(path);
+  rtl::FileSetAttr(name, rtl::faArchive);
+  return rtl::DeleteFile(name);
+}

@@ -1,0 +1,12 @@
+// Files of a games directory as the program handles them: a directory's trailing backslash, the
+// size of a file as its directory entry gives it, and a delete that read-only does not stop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+std::string AddTrailingBackslash(const std::string& path);
+// The size of a file in bytes; 4294967295 when it is missing or cannot be measured.
+int64_t GetFileSize64(const std::string& path);
+// Clears read-only, hidden and system, then deletes; true when the file is gone.
+bool ForceDeleteFile(const std::string& path);
