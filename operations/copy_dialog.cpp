@@ -1,6 +1,71 @@
 #include "operations/copy_dialog.h"
 
+#include "operations/copy_games.h"
+#include "operations/no_space_notice.h"
+#include "operations/progress_panel.h"
+#include "platform/rtl/file_identity.h"
+#include "platform/rtl/file_ops.h"
+#include "storage/files.h"
+#include "storage/games_list_file.h"
+#include "storage/plain_text.h"
+#include "storage/sizes.h"
+#include "window/games_list.h"
+#include "window/main_controls_lock.h"
 #include "window/main_window.h"
+#include "window/notices.h"
+#include "window/selection.h"
+#include "window/status_line.h"
+
+namespace {
+
+std::string DestinationDir() {
+  return AddTrailingBackslash(Form1->DirectoryListBox3->Directory());
+}
+
+// A name that names no new directory: nothing, ".", "..", once trimmed of spaces.
+bool IsUsableDirName(const std::string& name) {
+  const std::string trimmed = TrimSpaces(name);
+  return !trimmed.empty() && trimmed != "." && trimmed != "..";
+}
+
+// "Copy" and "Move" refuse the games directory itself: the copy would empty every part.
+bool RefuseGamesDirectory() {
+  if (!IsGamesDirectory(DestinationDir())) return false;
+  NoticeCode = NoticeSameDirectory;
+  Form1->Panel21->Visible = false;
+  ShowNotice();
+  return true;
+}
+
+// The space is read again now: the volume may have filled since the dialog showed it.
+bool SelectionFits() {
+  ShowCopyDestinationSpace();
+  return IsSecondSizeGreater(Form1->Label37->Caption, Form1->Label38->Caption);
+}
+
+void StartCopyJob(const char* title) {
+  Form1->Panel21->Visible = false;
+  Form1->Panel14->Caption = title;
+  Form1->Panel13->Visible = true;
+  LockMainControls();
+  DisableCopyDialogControls();
+  Form1->Panel13->Repaint();
+  CancelFlag = 0;
+  CopySelectedGames();
+}
+
+void ShowCopyNoSpaceNotice() {
+  NoSpaceDialogCode = kNoSpaceCopyDialog;
+  ShowNoSpaceNotice();
+}
+
+// Move's delete step: the delete prompt's "Delete" without the prompt.
+void DeleteMovedGames() {
+  ui::Event deleteGames = Form1->Handler("Button23Click");
+  if (deleteGames) deleteGames();
+}
+
+}  // namespace
 
 void DisableCopyDialogControls() {
   Form1->ComboBoxEx5->Enabled = false;
@@ -20,4 +85,91 @@ void EnableCopyDialogControls() {
   Form1->Button18->Enabled = true;
   Form1->Panel21->Visible = true;
   Form1->Panel21->Enabled = true;
+}
+
+void ShowCopyDestinationSpace() {
+  Form1->Label38->Caption =
+      FormatGigabytes(kGigabytesOfBytes, "", rtl::DiskFreeOfPath(DestinationDir())) + " G";
+}
+
+bool IsGamesDirectory(const std::string& dir) {
+  const std::string destination = AddTrailingBackslash(dir);
+  return UpperCaseAscii(destination) == UpperCaseAscii(GamesDir) ||
+         rtl::IsSameFile(destination, GamesDir);
+}
+
+void TForm1::Button1Click() {
+  if (IsBadGameSelected()) {
+    NoticeCode = NoticeBadGamesRefused;
+    ShowNotice();
+    return;
+  }
+  if (ListBox1->SelCount() == 0) return;
+  LockMainControls();
+  EnableCopyDialogControls();
+  Label37->Caption = Label8->Caption;
+  ShowCopyDestinationSpace();
+}
+
+void TForm1::DirectoryListBox3Change() {
+  Label50->Caption = DirHasGamesListFile(DirectoryListBox3->Directory()) ? "Yes" : "No";
+  ShowCopyDestinationSpace();
+  Label50->Repaint();
+}
+
+void TForm1::Button2Click() {
+  DisableCopyDialogControls();
+  Panel2->Visible = true;
+  Edit1->SetText("");
+  Edit1->SetFocus();
+}
+
+void TForm1::Button16Click() {
+  const std::string name = ReplaceForbiddenChars(Edit1->Text());
+  Edit1->SetText(name);
+  const bool usable = IsUsableDirName(name);
+  // At a drive root the directory already ends in a backslash.
+  const std::string path = DestinationDir() + name;
+  // A name that exists already is simply entered.
+  if (usable) rtl::CreateDir(path);
+  Panel2->Visible = false;
+  EnableCopyDialogControls();
+  if (usable) {
+    DirectoryListBox3->SetDirectory(path);
+    DirectoryListBox3->Update();
+  }
+}
+
+void TForm1::Button17Click() {
+  Panel2->Visible = false;
+  EnableCopyDialogControls();
+}
+
+void TForm1::Button18Click() {
+  Panel21->Visible = false;
+  UnlockMainControls();
+}
+
+void TForm1::Button11Click() {
+  if (RefuseGamesDirectory()) return;
+  if (SelectionFits()) {
+    StartCopyJob("Copying...");
+  } else {
+    ShowCopyNoSpaceNotice();
+  }
+  RefreshStatusLine();
+}
+
+void TForm1::Button29Click() {
+  if (RefuseGamesDirectory()) return;
+  if (SelectionFits()) {
+    StartCopyJob("Moving...");
+    // Only a batch that completed or skipped every game leaves CancelFlag at 0; the games
+    // still selected are then exactly the ones now stored whole at the destination.
+    if (CancelFlag == 0) DeleteMovedGames();
+  } else {
+    ShowCopyNoSpaceNotice();
+  }
+  RefreshStatusLine();
+  LockMainControls();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "operations/copy_dialog.h"
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
@@ -97,7 +98,9 @@ void TForm1::ComboBoxEx4Click() {
 
 void TForm1::ComboBoxEx5Click() {
   PickDrive(*ComboBoxEx5, *DirectoryListBox3);
-  Label38->Caption = FreeSpaceOfDriveShown(*ComboBoxEx5);
+  // Of the directory itself: a drive's typed text may name another volume than the one the
+  // directory is on.
+  ShowCopyDestinationSpace();
 }
 
 void TForm1::ComboBoxEx6Click() {

@@ -9,6 +9,7 @@ namespace {
 constexpr int64_t kSeamOff = -1;
 int64_t bytesLeft = kSeamOff;
 int64_t readableLeft = kSeamOff;
+bool deletesFail = false;
 
 }  // namespace
 
@@ -20,7 +21,15 @@ void SimulateReadErrorAfter(int64_t bytes) {
   readableLeft = bytes < 0 ? kSeamOff : bytes;
 }
 
+void SimulateDeleteFailure(bool on) {
+  deletesFail = on;
+}
+
 namespace detail {
+
+bool DeletesFailBySeam() {
+  return deletesFail;
+}
 
 int64_t AllowedBySeam(int64_t count) {
   if (bytesLeft == kSeamOff || count <= bytesLeft) return count;

@@ -1,4 +1,5 @@
-// A seam for tests: makes writes run out of space or fail as a pulled drive would.
+// A seam for tests: makes writes run out of space or fail as a pulled drive would, and deletes
+// fail as on a write-protected medium.
 #pragma once
 
 #include <cstdint>
@@ -11,5 +12,7 @@ void SimulateDiskFullAfter(int64_t bytes);
 // After Bytes more bytes have been read by BlockRead or ReadLn, every read fails as on a
 // damaged medium. A negative value turns it off.
 void SimulateReadErrorAfter(int64_t bytes);
+// While on, DeleteFile deletes nothing and fails.
+void SimulateDeleteFailure(bool on);
 
 }  // namespace rtl

@@ -7,6 +7,7 @@
 
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/host_attributes.h"
+#include "platform/rtl/host_file.h"
 #include "platform/rtl/host_path.h"
 
 namespace rtl {
@@ -66,6 +67,7 @@ bool DeleteFile(const std::string& path) {
   std::string host = detail::ResolvePath(path).host;
   struct stat link;
   if (host.empty() || lstat(host.c_str(), &link) != 0 || S_ISDIR(link.st_mode)) return false;
+  if (detail::DeletesFailBySeam()) return false;
   struct stat st;
   if (stat(host.c_str(), &st) == 0 && (detail::HostAttributes(host, st) & faReadOnly)) {
     return false;

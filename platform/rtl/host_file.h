@@ -30,5 +30,7 @@ void ChargeSeam(int64_t written);
 // The same for reads: how many of Count bytes may be read before the read fails.
 int64_t ReadableBySeam(int64_t count);
 void ChargeReadSeam(int64_t read);
+// True while the seam makes deletes fail.
+bool DeletesFailBySeam();
 
 }  // namespace rtl::detail

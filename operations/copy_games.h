@@ -1,0 +1,29 @@
+// Copy and move of the selected games to CopyDestination: each game's part files in blocks
+// through TransferBuffer, its record stored in the destination's ul.cfg once every part is
+// there whole, and an entry in the copy history for every game taken up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// CopyGame's result.
+constexpr int kGameTaken = 0;    // completed, or not completed with CancelFlag at 1
+constexpr int kGameSkipped = 1;  // "Skip" at the Overwrite/Skip prompt
+
+// CopyPartFile's result.
+constexpr int kPartWhole = 0;
+constexpr int kPartNotWhole = 1;
+
+// The destination directory of the running batch, with a trailing backslash.
+extern std::string CopyDestination;
+
+// Copies every selected game in table order; stops at the first game that does not complete
+// (CancelFlag is then 1). A skipped game is deselected, so that after a batch that ends with
+// CancelFlag at 0 the games still selected are exactly the completed ones.
+void CopySelectedGames();
+// Copies the game of line Index of the games table; kGameSkipped or kGameTaken.
+int CopyGame(int index);
+// Copies Src to Dst (created, or emptied when it exists) and adds Copied the bytes written.
+// kPartWhole only when every block was written whole, the data reached the medium, the file
+// closed without error and its size is that of Src, and Copied has not passed Total.
+int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst, int64_t total);
