@@ -46,8 +46,7 @@ void TForm1::ConvertirISOajuego1Click() {
   LockMainControls();
   Panel24->Visible = true;
   if (!ComboBoxEx3->Text.empty()) {
-    Label92->Caption =
-        FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(ComboBoxEx3->Text, 1, 1)), 0);
+    Label92->Caption = FormatFreeSpace(ComboBoxEx3->Text);
   }
   ShowSelectedIsoSize();
 }

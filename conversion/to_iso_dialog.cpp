@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kNameColumns = 32;
 // Typed names of one image are cut to the name field.
 constexpr int kIsoNameLength = 32;
 const std::string kIsoExtension = ".iso";
@@ -32,14 +31,10 @@ const std::string kDefaultNames = "Default names";
 // The games selected when "Start" was pressed.
 int ToIsoBatchCount = 0;
 
-std::string NameColumns(const std::string& line) {
-  return rtl::Copy(line, 1, kNameColumns);
-}
-
 // One game: the edit's text as typed when it holds ".iso" in any letter case, else the trimmed
 // text with ".iso". Several: each game's trimmed name with ".iso".
 std::string IsoNameOf(const std::string& line) {
-  if (ToIsoBatchCount != 1) return TrimSpaces(NameColumns(line)) + kIsoExtension;
+  if (ToIsoBatchCount != 1) return GetGameLineName(line) + kIsoExtension;
   const std::string& typed = Form1->Edit3->Text();
   if (rtl::Pos(UpperCaseAscii(kIsoExtension), UpperCaseAscii(typed)) > 0) return typed;
   return TrimSpaces(rtl::Copy(typed, 1, kIsoNameLength)) + kIsoExtension;
@@ -49,7 +44,7 @@ std::string IsoNameOf(const std::string& line) {
 void ConvertGameLine(int index) {
   ui::ListBox& games = *Form1->ListBox1;
   const std::string line = games.Item(index);
-  const std::string stem = GamesDir + GetGameLinePartName(kPartBaseName, line);
+  const std::string stem = GamesDir + GetGameLinePartBaseName(line);
   const std::string isoName = IsoNameOf(line);
   const uint8_t partCount = GetGameLinePartCount(line);
   Form1->Label23->Caption = isoName;
@@ -83,12 +78,11 @@ void TForm1::Button36Click() {
   FocusFirstSelectedGame();
   LockMainControls();
   Panel27->Visible = true;
-  Label14->Caption =
-      FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(ComboBoxEx4->Text, 1, 1)), 0);
+  Label14->Caption = FormatFreeSpace(ComboBoxEx4->Text);
   Label58->Caption = Label8->Caption;
   Edit3->ReadOnly = false;
   if (ListBox1->SelCount() == 1) {
-    const std::string name = NameColumns(ListBox1->Item(ListBox1->ItemIndex()));
+    const std::string name = GetGameLineNameColumn(ListBox1->Item(ListBox1->ItemIndex()));
     Panel31->Caption = name;
     Edit3->SetText(TrimSpaces(name) + kIsoExtension);
     Edit3->MaxLength = kIsoNameLength;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "conversion/create_game_from_iso.h"
 #include "conversion/join_parts_to_iso.h"
 #include "operations/name_clash.h"
@@ -68,7 +69,7 @@ void WriteImage(const std::string& path) {
 
 struct Run {
   double Seconds;
-  long PeakKib;  // of the child that ran it
+  double PeakMiB;  // of the child that ran it
 };
 
 // Runs Job in a child process with the program's window built headless, and times the job
@@ -106,7 +107,7 @@ Run RunOurs(const std::function<bool()>& job) {
     std::fprintf(stderr, "our job failed\n");
     std::exit(1);
   }
-  return {seconds, usage.ru_maxrss};
+  return {seconds, usage.ru_maxrss / 1024.0};  // ru_maxrss is in KiB on Linux
 }
 
 double RunCommand(const std::string& command) {
@@ -131,11 +132,8 @@ double Throughput(double seconds) {
 }  // namespace
 
 int main() {
-  std::string root = (std::filesystem::temp_directory_path() / "kelvane-iso-XXXXXX").string();
-  if (mkdtemp(root.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
+  bench::ScratchTree scratch;
+  const std::string& root = scratch.Path();
   rtl::SetDriveRoot(kDrive, root);
   const std::string image = root + "/image.iso";
   const std::string ours = root + "/ours";
@@ -169,23 +167,22 @@ int main() {
     bestDd = std::min(bestDd, dd);
     if (cut.Seconds < bestCut.Seconds) bestCut.Seconds = cut.Seconds;
     if (join.Seconds < bestJoin.Seconds) bestJoin.Seconds = join.Seconds;
-    bestCut.PeakKib = std::max(bestCut.PeakKib, cut.PeakKib);
-    bestJoin.PeakKib = std::max(bestJoin.PeakKib, join.PeakKib);
+    bestCut.PeakMiB = std::max(bestCut.PeakMiB, cut.PeakMiB);
+    bestJoin.PeakMiB = std::max(bestJoin.PeakMiB, join.PeakMiB);
     bestSplit = std::min(bestSplit, split);
     bestCat = std::min(bestCat, cat);
   }
   std::printf("image: %.2f GiB of data\n", static_cast<double>(kImageSize) / PartSize);
-  std::printf("CreateGameFromIso: %7.1f MiB/s, peak RSS %ld KiB\n", Throughput(bestCut.Seconds),
-              bestCut.PeakKib);
+  std::printf("CreateGameFromIso: %7.1f MiB/s, peak RSS %.1f MiB\n", Throughput(bestCut.Seconds),
+              bestCut.PeakMiB);
   std::printf("split -b:          %7.1f MiB/s\n", Throughput(bestSplit));
-  std::printf("JoinPartsToIso:    %7.1f MiB/s, peak RSS %ld KiB\n", Throughput(bestJoin.Seconds),
-              bestJoin.PeakKib);
+  std::printf("JoinPartsToIso:    %7.1f MiB/s, peak RSS %.1f MiB\n", Throughput(bestJoin.Seconds),
+              bestJoin.PeakMiB);
   std::printf("cat:               %7.1f MiB/s\n", Throughput(bestCat));
   std::printf("dd bs=8M:          %7.1f MiB/s\n", Throughput(bestDd));
   std::printf("ratio cut/split:   %7.2f\n", bestSplit / bestCut.Seconds);
   std::printf("ratio join/cat:    %7.2f\n", bestCat / bestJoin.Seconds);
   std::printf("ratio join/dd:     %7.2f\n", bestDd / bestJoin.Seconds);
   rtl::SetDriveRoot(kDrive, "");
-  std::filesystem::remove_all(root);
   return 0;
 }
