@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-// 700 MiB: under "AUTO" an image of at most this many bytes is a CD, a larger one a DVD.
-constexpr int64_t CdSizeLimit = 734003200;
+// CdSizeLimit, shared with the recovery's probe of a game's parts.
+#include "operations/game_parts_probe.h"
 
 // MediaTypeCd for "CD", MediaTypeDvd for "DVD", else by the size of the image.
 uint8_t ChooseIsoMediaType(const std::string& isoPath);

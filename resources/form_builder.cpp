@@ -174,7 +174,9 @@ void LinkFileList(ui::Form& form, const ControlDescription& control) {
   auto* files = dynamic_cast<ui::FileListBox*>(form.FindComponent(control.Link));
   ui::Control& source = *form.FindComponent(control.Name);
   if (control.Kind == Kind::DirectoryListBox) {
-    dynamic_cast<ui::DirectoryListBox&>(source).FileList = files;
+    auto& directories = dynamic_cast<ui::DirectoryListBox&>(source);
+    directories.FileList = files;
+    files->DirList = &directories;
   } else {
     dynamic_cast<ui::FilterComboBox&>(source).FileList = files;
   }

@@ -19,6 +19,7 @@ const char* NoticeText(uint8_t code) {
       "Impossible to process games with errors, try to recover them.",
       "The games cannot be overcopied.",
       "There is a game with the same name, please choose another.",
+      "The directory no longer exists, choose another.",
   };
   return code < std::size(kTexts) ? kTexts[code] : "";
 }

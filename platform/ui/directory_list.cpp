@@ -192,4 +192,22 @@ std::string FileListBox::FileName() const {
   return JoinPath(directory_, Item(index));
 }
 
+void FileListBox::SetFileName(const std::string& path) {
+  std::string full = NormalizePath(path);
+  std::size_t slash = full.rfind(kSeparator);
+  std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
+  std::string directory = slash == std::string::npos ? directory_ : full.substr(0, slash);
+  if (slash != std::string::npos && slash < kRootLength) directory = full.substr(0, kRootLength);
+  if (DirList) DirList->SetDirectory(directory);
+  // Read again also when the directory list already showed it: the file may be new.
+  SetDirectory(directory);
+  for (int i = 0; i < Count(); ++i) {
+    if (rtl::SameText(Item(i), name)) {
+      SetItemIndex(i);
+      SetSelected(i, true);
+      return;
+    }
+  }
+}
+
 }  // namespace ui

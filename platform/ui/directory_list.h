@@ -53,6 +53,9 @@ class FileListBox : public ListBox {
   // Starts at the process's current directory, unread until its mask or directory is set.
   FileListBox(std::string name, Control* parent);
 
+  // The directory list that drives this one, so that pointing the list at a file moves both.
+  DirectoryListBox* DirList = nullptr;
+
   const std::string& Directory() const { return directory_; }
   // Both re-read the list; a directory that cannot be entered raises the file error.
   void SetDirectory(const std::string& path);
@@ -63,6 +66,10 @@ class FileListBox : public ListBox {
   // The full path of the chosen entry (the focused line, when it is selected), empty when none
   // is chosen.
   std::string FileName() const;
+  // Points the list at a file: its directory is shown, by the directory list too, and the file
+  // is chosen when the list holds it (its name compared without regard to letter case); else
+  // nothing is chosen. A directory that cannot be entered raises the file error.
+  void SetFileName(const std::string& path);
 
  private:
   std::string directory_;

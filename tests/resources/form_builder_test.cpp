@@ -168,6 +168,7 @@ TEST(FormBuilderTest, LinksAndHandlersMayNameControlsThatComeLater) {
   EXPECT_EQ(files->Mask(), "*.iso");
   auto& directories = *dynamic_cast<ui::DirectoryListBox*>(form.FindComponent("DirectoryListBox1"));
   EXPECT_EQ(directories.FileList, files);
+  EXPECT_EQ(files->DirList, &directories) << "and the file list knows its directory list";
   auto& filter = *dynamic_cast<ui::FilterComboBox*>(form.FindComponent("FilterComboBox1"));
   EXPECT_EQ(filter.FileList, files);
   EXPECT_EQ(filter.Text, "Images (*.iso)");

@@ -16,6 +16,7 @@
 #include "storage/name_hash.h"
 #include "storage/sizes.h"
 #include "tests/support/record_bytes.h"
+#include "tests/support/undeletable_dir.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -249,38 +250,6 @@ TEST_F(GameLineTest, DirectoryOfAPartsNameIsNoPart) {
   EXPECT_EQ(Form1->ListBox1->Item(0), Line("Folder", "  BAD ", " DVD", " 0.00", " [.]", ""));
   EXPECT_EQ(NoticeCode, NoticeGamesWithErrors);
 }
-
-// Keeps the entries of a host directory from being deleted while it lives: a directory without
-// write permission does it for a user, the immutable flag for root.
-class UndeletableDir {
- public:
-  explicit UndeletableDir(const string& dir) : dir_(dir) {
-    ::chmod(dir_.c_str(), 0555);
-    if (!Holds()) immutable_ = SetImmutable(true);
-  }
-  ~UndeletableDir() {
-    if (immutable_) SetImmutable(false);
-    ::chmod(dir_.c_str(), 0755);
-  }
-  UndeletableDir(const UndeletableDir&) = delete;
-  UndeletableDir& operator=(const UndeletableDir&) = delete;
-  bool Holds() const { return ::access(dir_.c_str(), W_OK) != 0; }
-
- private:
-  bool SetImmutable(bool on) const {
-    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-  }
-
-  string dir_;
-  bool immutable_ = false;
-};
 
 class CheckGamePartsTest : public WindowTest {
  protected:

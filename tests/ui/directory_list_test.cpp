@@ -156,6 +156,27 @@ TEST_F(DirectoryListTest, TheFileNameIsThatOfTheChosenEntry) {
   EXPECT_EQ(files_->FileName(), "") << "a focused line that is not selected is not chosen";
 }
 
+TEST_F(DirectoryListTest, PointingTheFileListAtAFileMovesItsDirectoryListAndChoosesIt) {
+  files_->DirList = directories_;
+  files_->SetMask("ul.cfg");
+  files_->SetFileName("t:\\games\\UL.CFG");
+  EXPECT_EQ(directories_->Directory(), "T:\\games");
+  EXPECT_EQ(changes_, 1);
+  EXPECT_EQ(rtl::GetCurrentDir(), "T:\\games");
+  EXPECT_EQ(files_->FileName(), "T:\\games\\ul.cfg") << "as the disk spells it";
+
+  // A file made since the list was read is found: the list reads its directory again.
+  directories_->SetDirectory("T:\\other");
+  MakeFile("other/ul.cfg");
+  ASSERT_EQ(files_->Count(), 0);
+  files_->SetFileName("T:\\other\\ul.cfg");
+  EXPECT_EQ(files_->FileName(), "T:\\other\\ul.cfg");
+
+  files_->SetFileName("T:\\games\\missing.cfg");
+  EXPECT_EQ(directories_->Directory(), "T:\\games");
+  EXPECT_EQ(files_->FileName(), "") << "a file it does not hold leaves nothing chosen";
+}
+
 TEST_F(DirectoryListTest, TheFilterListHandsThePickedMaskToItsFileList) {
   auto* filter = form_->Create<ui::FilterComboBox>("Filter", nullptr);
   filter->FileList = files_;
