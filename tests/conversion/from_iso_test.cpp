@@ -125,6 +125,28 @@ TEST_F(FromIsoTest, AFinalNameThatCannotBeTakenLeavesTheGameNotCompleted) {
                    "Status: Not completed", kSeparator}));
 }
 
+// The record cannot go into a read-only ul.cfg: the game is not completed and notice 4 shows
+// once the batch has ended, also with no games list open.
+TEST_F(FromIsoTest, ARecordThatCannotBeStoredLeavesTheGameNotCompleted) {
+  const std::string list = MakeGamesList({{"Other Game", "SLES_512.34", 1, 0x14}});
+  WriteBytes(Games("ul.cfg"), list);
+  ASSERT_EQ(::chmod(Games("ul.cfg").c_str(), 0444), 0);
+  WriteImage(drive_.Host("iso/Game.iso"), 1 << 20, {{100, kBootLine}});
+  DriverResult result =
+      RunOnDrive(drive_, "respond Panel18 Button27\n" + FromIsoScript("T:\\iso", "T:\\games", "0") +
+                             "items ListBox5\nprint Panel18 Caption\n");
+  ::chmod(Games("ul.cfg").c_str(), 0644);
+  ASSERT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_EQ(ReadBytes(Games("ul.cfg")), list);
+  EXPECT_EQ(PrintedItems(result.Out, "ListBox5"),
+            (Lines{Head("Game", true), "part: T:\\games\\" + PartName("Game", kBootId, 0),
+                   "Status: Not completed", kSeparator}));
+  EXPECT_NE(
+      result.Out.find("Panel18.Caption=It was impossible to write to disc,verify copy protection."),
+      std::string::npos)
+      << result.Out;
+}
+
 // Reads both files in pieces; a GiB of each is never held at once.
 bool SameBytes(const std::string& a, const std::string& b) {
   FILE* one = std::fopen(a.c_str(), "rb");
