@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "conversion/create_game_from_iso.h"
-#include "operations/copy_history.h"
 #include "operations/no_space_notice.h"
 #include "operations/progress_panel.h"
 #include "platform/rtl/text.h"

@@ -4,7 +4,6 @@
 #include "operations/progress_panel.h"
 #include "operations/transfer_buffer.h"
 #include "platform/rtl/io_result.h"
-#include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
 #include "storage/files.h"

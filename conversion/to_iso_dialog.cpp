@@ -10,7 +10,6 @@
 #include "platform/ui/application.h"
 #include "storage/files.h"
 #include "storage/game_line.h"
-#include "storage/name_hash.h"
 #include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "window/games_list.h"
