@@ -28,6 +28,8 @@ constexpr int kRadioHeight = 17;
 constexpr int kBarHeight = 16;
 constexpr int kRegionRows = 4;
 constexpr int kHelpPoints = 8;
+// A tested-games entry holds at most this many characters, as its list line.
+constexpr int kTestedEntryLength = 50;
 
 constexpr const char* kReloadCaption = "Rld";
 constexpr const char* kReloadHint = "Reload drives.";
@@ -43,6 +45,9 @@ constexpr ui::Look kCentredText = {
 constexpr ui::Look kCentred = {.FontColor = kWhite, .Alignment = ui::Align::Center};
 // Fixed pitch keeps the menu tree of the help aligned; small enough for its longest lines.
 constexpr ui::Look kHelpText = {.FontSize = kHelpPoints, .FixedFont = true};
+// The tested-games list: fixed pitch, so that the status words stand in one column.
+constexpr ui::Look kTestedList = {.FixedFont = true};
+constexpr ui::Look kFindNext = {.FontColor = kWhite, .Bold = true, .HandCursor = true};
 constexpr ui::Look kAboutName = {.FontColor = kWhite, .Bold = true, .FontSize = 12};
 // A game's name column as the games list shows it, padding spaces included.
 constexpr ui::Look kGameName = {.Color = kNavy,
@@ -62,7 +67,7 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Visible = false, .Style = kDialog},
       {.Kind = Kind::Panel, .Name = "Panel33", .Parent = "Panel32", .Left = 100, .Top = kStripTop,
        .Width = 81, .Height = kStripHeight, .Caption = "Rename", .Style = kStrip},
-      {.Kind = Kind::Label, .Name = "Label79", .Parent = "Panel32", .Left = 12, .Top = 38,
+      {.Kind = Kind::Label, .Name = "Label143", .Parent = "Panel32", .Left = 12, .Top = 38,
        .Width = 48, .Height = kLabelHeight, .Caption = "Change:", .Style = kText},
       {.Kind = Kind::Label, .Name = "Label81", .Parent = "Panel32", .Left = 64, .Top = 38,
        .Width = 205, .Height = kLabelHeight, .Style = kValue},
@@ -396,6 +401,40 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Width = 456, .Height = kStripHeight,
        .Caption = "Some games tested. Write HERE your results and create your own list.",
        .Style = kStrip},
+      {.Kind = Kind::Button, .Name = "Button46", .Parent = "Panel16", .Left = 8, .Top = 28,
+       .Width = 380, .Height = kButtonHeight, .Caption = "Name/Information"},
+      {.Kind = Kind::Button, .Name = "Button49", .Parent = "Panel16", .Left = 388, .Top = 28,
+       .Width = 76, .Height = kButtonHeight, .Caption = "Runs ?"},
+      {.Kind = Kind::ListBox, .Name = "ListBox3", .Parent = "Panel16", .Left = 8, .Top = 46,
+       .Width = 456, .Height = 160, .Style = kTestedList, .Sorted = true},
+      {.Kind = Kind::Label, .Name = "Label66", .Parent = "Panel16", .Left = 8, .Top = 214,
+       .Width = 18, .Height = kLabelHeight, .Caption = ">>", .Hint = "Next word.",
+       .Style = kFindNext, .OnClick = "Label66Click"},
+      {.Kind = Kind::CheckBox, .Name = "CheckBox1", .Parent = "Panel16", .Left = 28, .Top = 212,
+       .Width = 16, .Height = kRadioHeight, .Hint = "Activated: Search by any word or phrase.",
+       .OnClick = "CheckBox1Click", .Checked = true},
+      {.Kind = Kind::Edit, .Name = "Edit5", .Parent = "Panel16", .Left = 48, .Top = 210,
+       .Width = 170, .Height = kEditHeight, .Hint = "Fast search.", .OnChange = "Edit5Change"},
+      {.Kind = Kind::Label, .Name = "Label77", .Parent = "Panel16", .Left = 232, .Top = 214,
+       .Width = 34, .Height = kLabelHeight, .Caption = "Total:", .Style = kText},
+      {.Kind = Kind::Label, .Name = "Label78", .Parent = "Panel16", .Left = 268, .Top = 214,
+       .Width = 44, .Height = kLabelHeight, .Caption = "0", .Style = kValue},
+      {.Kind = Kind::Label, .Name = "Label79", .Parent = "Panel16", .Left = 318, .Top = 214,
+       .Width = 72, .Height = kLabelHeight, .Caption = "Run properly:", .Style = kText},
+      {.Kind = Kind::Label, .Name = "Label100", .Parent = "Panel16", .Left = 392, .Top = 214,
+       .Width = 72, .Height = kLabelHeight, .Caption = "0 = 0%", .Style = kValue},
+      {.Kind = Kind::Button, .Name = "Button44", .Parent = "Panel16", .Left = 8, .Top = 244,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Add",
+       .OnClick = "Button44Click"},
+      {.Kind = Kind::Button, .Name = "Button45", .Parent = "Panel16", .Left = 90, .Top = 244,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Modify ",
+       .OnClick = "Button45Click"},
+      {.Kind = Kind::Button, .Name = "Button50", .Parent = "Panel16", .Left = 172, .Top = 244,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Delete",
+       .OnClick = "Button50Click"},
+      {.Kind = Kind::Button, .Name = "Button28", .Parent = "Panel16", .Left = 389, .Top = 244,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Close",
+       .OnClick = "Button28Click"},
 
       // OpenListDialog.
       {.Kind = Kind::Panel, .Name = "Panel5", .Left = 91, .Top = 50, .Width = 321, .Height = 217,
@@ -606,12 +645,39 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Visible = false, .Style = kPrompt},
       {.Kind = Kind::Panel, .Name = "Panel39", .Parent = "Panel38", .Left = 75, .Top = kStripTop,
        .Width = 150, .Height = kStripHeight, .Caption = "Add games to list", .Style = kStrip},
+      {.Kind = Kind::Label, .Name = "Label67", .Parent = "Panel38", .Left = 8, .Top = 30,
+       .Width = 284, .Height = kLabelHeight, .Caption = "Game name and infomation:",
+       .Style = kText},
+      {.Kind = Kind::Edit, .Name = "Edit6", .Parent = "Panel38", .Left = 8, .Top = 46,
+       .Width = 284, .Height = kEditHeight, .MaxLength = kTestedEntryLength},
+      {.Kind = Kind::RadioButton, .Name = "RadioButton4", .Parent = "Panel38", .Left = 8,
+       .Top = 74, .Width = 70, .Height = kRadioHeight, .Caption = "Runs", .Style = kText,
+       .Checked = true},
+      {.Kind = Kind::RadioButton, .Name = "RadioButton5", .Parent = "Panel38", .Left = 96,
+       .Top = 74, .Width = 90, .Height = kRadioHeight, .Caption = "Runs/DNAS", .Style = kText},
+      {.Kind = Kind::RadioButton, .Name = "RadioButton6", .Parent = "Panel38", .Left = 200,
+       .Top = 74, .Width = 92, .Height = kRadioHeight, .Caption = "Doesn't run", .Style = kText},
+      {.Kind = Kind::Button, .Name = "Button47", .Parent = "Panel38", .Left = 67, .Top = 104,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Add",
+       .OnClick = "Button47Click"},
+      {.Kind = Kind::Button, .Name = "Button48", .Parent = "Panel38", .Left = 158, .Top = 104,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
+       .OnClick = "Button48Click"},
 
       // TestedDeletePrompt: its own caption shows the entry to delete.
       {.Kind = Kind::Panel, .Name = "Panel19", .Left = 81, .Top = 95, .Width = 337, .Height = 97,
        .Visible = false, .Style = kPrompt},
       {.Kind = Kind::Label, .Name = "Label111", .Parent = "Panel19", .Left = 8, .Top = 6,
        .Width = 321, .Height = kTitleHeight, .Caption = "Warning !", .Style = kTitle},
+      {.Kind = Kind::Label, .Name = "Label112", .Parent = "Panel19", .Left = 8, .Top = 24,
+       .Width = 321, .Height = kLabelHeight, .Caption = "Do you wish to delete game/information ?",
+       .Style = kCentredText},
+      {.Kind = Kind::Button, .Name = "Button54", .Parent = "Panel19", .Left = 83, .Top = 72,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Delete",
+       .OnClick = "Button54Click"},
+      {.Kind = Kind::Button, .Name = "Button55", .Parent = "Panel19", .Left = 179, .Top = 72,
+       .Width = kButtonWidth, .Height = kButtonHeight, .Caption = "Cancel",
+       .OnClick = "Button55Click"},
 
       // NoSpacePanel.
       {.Kind = Kind::Panel, .Name = "Panel36", .Left = 91, .Top = 106, .Width = 319, .Height = 73,

@@ -117,6 +117,7 @@ void ApplyKindFields(ui::Control& created, const ControlDescription& control) {
     case Kind::ListBox: {
       auto& list = dynamic_cast<ui::ListBox&>(created);
       list.MultiSelect = control.MultiSelect;
+      if (control.Sorted) list.SetSorted(true);
       if (control.Lines != nullptr) {
         for (const std::string& line : *control.Lines) list.Add(line);
       }

@@ -32,6 +32,7 @@ struct ControlDescription {
   int MaxLength = 0;          // edits
   bool ReadOnly = false;      // edits
   bool MultiSelect = false;   // lists
+  bool Sorted = false;        // list boxes: lines kept in order, letter case ignored
   bool Checked = false;       // check boxes and radio buttons
   const char* Mask = "";      // file lists
   const char* Filter = "";    // filter combo boxes: "Description|mask"

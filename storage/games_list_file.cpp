@@ -1,8 +1,5 @@
 #include "storage/games_list_file.h"
 
-#include <cstdio>
-#include <random>
-
 #include "operations/name_clash.h"
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_ops.h"
@@ -15,6 +12,7 @@
 #include "storage/name_hash.h"
 #include "storage/record_listing.h"
 #include "storage/sizes.h"
+#include "storage/temp_file.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -24,10 +22,6 @@ namespace {
 
 const std::string kGamesListName = "ul.cfg";
 const std::string kSafetyCopyName = "ul-old.cfg";
-// A temporary name is ".", eight hex digits and ".tmp" after the target's; names already taken
-// are passed over, up to this many.
-constexpr int kTempSuffixSize = 16;
-constexpr int kTempNameAttempts = 16;
 constexpr int kSafetyCopyAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
 // A file with any of these cannot be created over or truncated.
 constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
@@ -40,58 +34,11 @@ bool IsLocked(int attr, int lockingAttr) {
   return attr != kNoFile && (attr & lockingAttr) != 0;
 }
 
-// The new contents of a target, in a file beside it until they are whole.
-struct TempFile {
-  rtl::File File;
-  std::string Path;
-};
-
-// ".1F3A9C02.tmp": a name that the user's own files will not have.
-std::string MakeTempSuffix() {
-  static std::mt19937 generator{std::random_device{}()};
-  char suffix[kTempSuffixSize];
-  std::snprintf(suffix, sizeof suffix, ".%08X.tmp", static_cast<unsigned>(generator()));
-  return suffix;
-}
-
-// Starts the new contents of Target in a file created beside it under a name that nothing
-// has yet: a file or directory of the user's is never taken over, and one that happens to
-// have the name chosen only makes the next name be tried.
-bool CreateTempFile(const std::string& target, TempFile& temp) {
-  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-    rtl::IOResult();
-    temp.Path = target + MakeTempSuffix();
-    rtl::AssignFile(temp.File, temp.Path);
-    rtl::RewriteNew(temp.File);
-    if (rtl::IOResult() == 0) return true;
-  }
-  temp.Path.clear();
-  return false;
-}
-
 // Stops at the first failure: a short write (a full disk) or an error.
 void WriteRecord(TempFile& temp, const GameRecord& rec, bool& whole) {
   if (!whole) return;
   int written = rtl::BlockWrite(temp.File, &rec, kRecordSize);
   whole = rtl::IOResult() == 0 && written == kRecordSize;
-}
-
-// Puts the temporary file in Target's place when every write was whole, else throws it away;
-// Target is left as it was unless the result is true. Attr, unless kNoFile, goes to the new file.
-bool ReplaceWithTempFile(TempFile& temp, const std::string& target, bool whole, int attr) {
-  rtl::FlushFile(temp.File);
-  whole = whole && rtl::IOResult() == 0;
-  rtl::CloseFile(temp.File);
-  whole = whole && rtl::IOResult() == 0;
-  // The old file's attributes stay, with archive for the change, as a rewrite in place would
-  // leave them; where the volume cannot hold them nothing fails.
-  if (whole && attr != kNoFile) rtl::FileSetAttr(temp.Path, attr | rtl::faArchive);
-  if (whole && rtl::ReplaceFile(temp.Path, target)) return true;
-  // Attributes given above must not keep the temporary file from going.
-  rtl::FileSetAttr(temp.Path, rtl::faArchive);
-  rtl::DeleteFile(temp.Path);
-  rtl::IOResult();
-  return false;
 }
 
 void ShowWriteFailed() {

@@ -274,7 +274,7 @@ TEST(DialogPanelsTest, DeletePromptAndRenameDialogHoldTheirTextsAndButtons) {
       {"Panel8", "Panel12", "", ""},
       {"Panel8", "Button23", "Delete", "Button23Click"},
       {"Panel8", "Button24", "Cancel", "Button24Click"},
-      {"Panel32", "Label79", "Change:", ""},
+      {"Panel32", "Label143", "Change:", ""},
       {"Panel32", "Label81", "", ""},
       {"Panel32", "Label80", "To:", ""},
       {"Panel32", "Edit2", "", ""},
@@ -462,6 +462,65 @@ TEST(DialogPanelsTest, ControlsInsidePanelsFitTheirPanels) {
     EXPECT_LE(component->Left + component->Width, parent->Width);
     EXPECT_LE(component->Top + component->Height, parent->Height);
   }
+}
+
+TEST(DialogPanelsTest, TestedPanelEntryDialogAndDeletePromptHoldTheirTextsAndHandlers) {
+  struct Held {
+    const char* Panel;
+    const char* Name;
+    const char* Caption;
+    const char* Hint;
+    const char* Handler;
+  };
+  const Held cases[] = {
+      {"Panel16", "Button46", "Name/Information", "", ""},
+      {"Panel16", "Button49", "Runs ?", "", ""},
+      {"Panel16", "ListBox3", "", "", ""},
+      {"Panel16", "Label66", ">>", "Next word.", "Label66Click"},
+      {"Panel16", "CheckBox1", "", "Activated: Search by any word or phrase.", "CheckBox1Click"},
+      {"Panel16", "Edit5", "", "Fast search.", ""},
+      {"Panel16", "Label77", "Total:", "", ""},
+      {"Panel16", "Label79", "Run properly:", "", ""},
+      {"Panel16", "Button44", "Add", "", "Button44Click"},
+      {"Panel16", "Button45", "Modify ", "", "Button45Click"},
+      {"Panel16", "Button50", "Delete", "", "Button50Click"},
+      {"Panel16", "Button28", "Close", "", "Button28Click"},
+      {"Panel38", "Panel39", "Add games to list", "", ""},
+      {"Panel38", "Label67", "Game name and infomation:", "", ""},
+      {"Panel38", "RadioButton4", "Runs", "", ""},
+      {"Panel38", "RadioButton5", "Runs/DNAS", "", ""},
+      {"Panel38", "RadioButton6", "Doesn't run", "", ""},
+      {"Panel38", "Button47", "Add", "", "Button47Click"},
+      {"Panel38", "Button48", "Cancel", "", "Button48Click"},
+      {"Panel19", "Label111", "Warning !", "", ""},
+      {"Panel19", "Label112", "Do you wish to delete game/information ?", "", ""},
+      {"Panel19", "Button54", "Delete", "", "Button54Click"},
+      {"Panel19", "Button55", "Cancel", "", "Button55Click"},
+  };
+  for (const Held& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ui::Control& control = Built().Find(c.Name);
+    EXPECT_EQ(control.Parent, &Built().Find(c.Panel));
+    EXPECT_EQ(control.Caption, c.Caption);
+    EXPECT_EQ(control.Hint, c.Hint);
+    EXPECT_EQ(Built().HandlerName(control.OnClick), c.Handler);
+  }
+  auto& list = Built().Find<ui::ListBox>("ListBox3");
+  EXPECT_TRUE(list.Sorted());
+  EXPECT_FALSE(list.MultiSelect);
+  EXPECT_TRUE(list.Style.FixedFont);
+  EXPECT_TRUE(Built().Find<ui::CheckBox>("CheckBox1").Checked);
+  EXPECT_EQ(Built().HandlerName(Built().Find("Edit5").OnChange), "Edit5Change");
+  EXPECT_EQ(Built().Find<ui::Edit>("Edit6").MaxLength, 50);
+  EXPECT_EQ(Built().Find("Label78").Caption, "0");
+  EXPECT_EQ(Built().Find("Label100").Caption, "0 = 0%");
+  // The three statuses are a group of their own, "Runs" chosen at start.
+  EXPECT_TRUE(Built().Find<ui::RadioButton>("RadioButton4").Checked());
+  int radios = 0;
+  for (const ui::Control* child : Built().Find("Panel38").Children) {
+    if (child->Type == ui::Kind::RadioButton) ++radios;
+  }
+  EXPECT_EQ(radios, 3);
 }
 
 }  // namespace

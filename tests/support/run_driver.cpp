@@ -45,3 +45,7 @@ DriverResult RunDriver(const std::string& script, const std::map<std::string, st
   std::filesystem::remove_all(dir);
   return result;
 }
+
+std::string ReadScenario(const std::string& name) {
+  return ReadWhole(std::filesystem::path(KELVANE_SCENARIO_DIR) / name);
+}

@@ -13,3 +13,5 @@ struct DriverResult {
 // Feeds Script to kelvane-driver's standard input. Env adds variables to its environment.
 DriverResult RunDriver(const std::string& script,
                        const std::map<std::string, std::string>& env = {});
+// The file Name of tests/scenarios/ (a .script or its .expected), empty when it is missing.
+std::string ReadScenario(const std::string& name);

@@ -3,9 +3,7 @@
 // the table gives.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "storage/game_record.h"
 #include "storage/name_hash.h"
@@ -15,13 +13,6 @@
 #include "tests/support/storage_fixture.h"
 
 namespace {
-
-std::string ReadScenario(const std::string& name) {
-  std::ifstream in(std::string(KELVANE_SCENARIO_DIR) + "/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // T:\g\ with an OK game, an OK game without id and a two-part game missing its second part.
 void BuildMixedList(const TempDrive& drive) {

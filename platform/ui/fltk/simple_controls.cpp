@@ -1,5 +1,6 @@
 #include "platform/ui/fltk/simple_controls.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
@@ -172,6 +173,9 @@ class ToggleBinding : public ButtonBinding<ButtonWidget> {
     this->button_.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
   }
   void SyncContents() override {
+    // While the mouse holds the button down its value shows the press; set back now, the
+    // release would see no change and the click would be lost.
+    if (Fl::pushed() == &this->button_) return;
     bool checked = IsChecked();
     if (checked != (this->button_.value() != 0)) this->button_.value(checked ? 1 : 0);
   }

@@ -1,0 +1,39 @@
+#include "tested/tested_delete_prompt.h"
+
+#include "platform/ui/list_box.h"
+#include "tested/tested_games_file.h"
+#include "tested/tested_line.h"
+#include "tested/tested_panel.h"
+#include "window/main_window.h"
+
+void DeleteCurrentTestedLine() {
+  ui::ListBox& list = *Form1->ListBox3;
+  if (list.Count() <= 1) {
+    list.Clear();
+  } else {
+    list.Delete(list.ItemIndex());
+  }
+  list.Repaint();
+  if (!WriteTestedGamesFile()) ShowTestedNotice();
+  Form1->ListadeJuegosCompatibles1Click();
+  Form1->Edit5Change();
+}
+
+void TForm1::Button50Click() {
+  if (ListBox3->ItemIndex() < 0) return;
+  if (RefuseChangeOfUnreadFile()) return;
+  Panel19->Caption = GetTestedText(ListBox3->Item(ListBox3->ItemIndex()));
+  Panel16->Enabled = false;
+  Panel19->Visible = true;
+}
+
+void TForm1::Button54Click() {
+  Panel19->Visible = false;
+  Panel16->Enabled = true;
+  DeleteCurrentTestedLine();
+}
+
+void TForm1::Button55Click() {
+  Panel19->Visible = false;
+  Panel16->Enabled = true;
+}
