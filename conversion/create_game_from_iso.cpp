@@ -50,15 +50,15 @@ void CountImageDone(int total) {
                    FormatBatchCounter(GamesDone, total));
 }
 
-// Cuts the image into parts named by BuildIsoPartName, while it looks for the boot line. Names
-// gets each part as it is created; false when a cancel or a short write stopped the cut.
+// Cuts the image into parts named by ChooseIsoPartWorkName, while it looks for the boot line.
+// Names gets each part as it is created; false when a cancel or a short write stopped the cut.
 bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSize, int total,
                        std::vector<std::string>& names, std::string& bootText) {
   uint8_t* const block = TransferBuffer + kTransferCarrySize;
   bool searching = true;
   int64_t done = 0;
   for (int n = 0;; ++n) {
-    names.push_back(BuildIsoPartName(base, n));
+    names.push_back(ChooseIsoPartWorkName(base, n));
     rtl::File part;
     FileCloser closer = CloseOnExit(part);
     CreateIsoPart(part, names.back());
@@ -149,7 +149,7 @@ bool CreateGameFromIso(const std::string& name, const std::string& isoPath, int 
   // Only a whole image takes the final names: until then a game of the same name and id keeps
   // its own parts.
   whole = whole && CancelFlag == 0;
-  if (whole && !gameId.empty()) whole = RenamePartsToFinalNames(base, gameId, names);
+  if (whole) whole = RenamePartsToFinalNames(base, gameId, names);
   for (const std::string& part : names) AddHistoryPart(part);
   if (whole) {
     GameRecord rec;

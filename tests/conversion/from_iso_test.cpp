@@ -251,6 +251,30 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClashTest,
                                            ClashCase{"Skip", "Button43", false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The old game has no id, so its part bears the new game's first name: the new part is written
+// beside it, and a cancel leaves the old game whole.
+TEST_F(FromIsoTest, ACancelAfterOverwriteLeavesAGameWithoutIdWhole) {
+  const std::string list = MakeGamesList({{"Game", "", 1, 0x14}});
+  const std::string oldPart = Pattern(2 << 20, 'o');
+  WriteBytes(Games("ul.cfg"), list);
+  WriteBytes(Games(FirstPartName("Game", 0)), oldPart);
+  WriteImage(drive_.Host("iso/Game.iso"), 3 * kBlock, {{100, kBootLine}});
+  DriverResult result = RunOnDrive(drive_, OpenListScript("T:\\games") +
+                                               "respond Panel37 Button42\n"
+                                               "click ConvertirISOajuego1\n"
+                                               "dir DirectoryListBox4 T:\\iso\n"
+                                               "select FileListBox2 0\n"
+                                               "later 3 click Button25\n"
+                                               "click Button39\n"
+                                               "items ListBox5\n");
+  ASSERT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_EQ(ReadBytes(Games("ul.cfg")), list);
+  EXPECT_EQ(ReadBytes(Games(FirstPartName("Game", 0))), oldPart);
+  EXPECT_EQ(PrintedItems(result.Out, "ListBox5"),
+            (Lines{Head("Game", true), "part: T:\\games\\" + FirstPartName("Game", 0) + ".new",
+                   "Status: Not completed", kSeparator}));
+}
+
 TEST_F(FromIsoTest, ACancelInTheFirstOfTwoImagesKeepsItsPartsUnderTheirFirstNamesForClean) {
   WriteImage(drive_.Host("iso/A.iso"), 3 * kBlock, {{100, kBootLine}});
   WriteImage(drive_.Host("iso/B.iso"), 1 << 20, {{100, kBootLine}});
