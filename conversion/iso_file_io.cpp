@@ -1,0 +1,50 @@
+#include "conversion/iso_file_io.h"
+
+#include "platform/rtl/io_result.h"
+
+namespace {
+
+void CloseIfOpen(rtl::File* file) {
+  if (file->Handle < 0) return;
+  rtl::CloseFile(*file);
+  rtl::IOResult();
+}
+
+}  // namespace
+
+FileCloser CloseOnExit(rtl::File& file) {
+  return FileCloser(&file, CloseIfOpen);
+}
+
+void OpenIsoForReading(rtl::File& file, const std::string& path) {
+  rtl::RaiseFileErrors raising;
+  rtl::AssignFile(file, path);
+  rtl::Reset(file);
+}
+
+void CreateIsoPart(rtl::File& file, const std::string& path) {
+  rtl::RaiseFileErrors raising;
+  rtl::AssignFile(file, path);
+  rtl::Rewrite(file);
+}
+
+int ReadIsoBlock(rtl::File& file, void* buffer, int count) {
+  rtl::RaiseFileErrors raising;
+  return rtl::BlockRead(file, buffer, count);
+}
+
+int WriteIsoBlock(rtl::File& file, const void* buffer, int count) {
+  rtl::RaiseFileErrors raising;
+  return rtl::BlockWrite(file, buffer, count);
+}
+
+void FlushAndCloseIsoPart(rtl::File& file) {
+  rtl::RaiseFileErrors raising;
+  rtl::FlushFile(file);
+  rtl::CloseFile(file);
+}
+
+void CloseIsoFile(rtl::File& file) {
+  rtl::RaiseFileErrors raising;
+  rtl::CloseFile(file);
+}

@@ -1,0 +1,40 @@
+#include "conversion/iso_part_names.h"
+
+#include "platform/rtl/file_ops.h"
+
+namespace {
+
+// Beside a part of that name; no game's part name ends so.
+const std::string kWorkSuffix = ".new";
+
+char PartDigit(int part) {
+  return static_cast<char>('0' + part);
+}
+
+}  // namespace
+
+std::string BuildIsoPartName(const std::string& base, int part) {
+  return base + "..0" + PartDigit(part);
+}
+
+std::string ChooseIsoPartWorkName(const std::string& base, int part) {
+  const std::string first = BuildIsoPartName(base, part);
+  return rtl::FileExists(first) ? first + kWorkSuffix : first;
+}
+
+std::string BuildFinalPartName(const std::string& base, const std::string& gameId, int part) {
+  if (gameId.empty()) return BuildIsoPartName(base, part);
+  return base + "." + gameId + ".0" + PartDigit(part);
+}
+
+bool RenamePartsToFinalNames(const std::string& base, const std::string& gameId,
+                             std::vector<std::string>& names) {
+  for (size_t k = 0; k < names.size(); ++k) {
+    const std::string final = BuildFinalPartName(base, gameId, static_cast<int>(k));
+    if (names[k] == final) continue;
+    // One step: a game of this name and id keeps its old part until the new one takes its place.
+    if (!rtl::ReplaceFile(names[k], final)) return false;
+    names[k] = final;
+  }
+  return true;
+}

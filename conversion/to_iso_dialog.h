@@ -1,0 +1,6 @@
+// The dialog "Convert to ISO" and its batch: the selected games joined into ISO images in a
+// destination directory.
+#pragma once
+
+// After each game of the batch: the batch label and bar, and the plain title.
+void ShowToIsoProgress();
