@@ -44,10 +44,12 @@ void TForm1::ConvertirISOajuego1Click() {
   }
   LockMainControls();
   Panel24->Visible = true;
-  if (!ComboBoxEx3->Text.empty()) {
-    Label92->Caption = FormatFreeSpace(ComboBoxEx3->Text);
-  }
+  ShowFromIsoDestinationSpace();
   ShowSelectedIsoSize();
+}
+
+void ShowFromIsoDestinationSpace() {
+  Form1->Label92->Caption = FormatDirectoryFreeSpace(Form1->DirectoryListBox5->Directory());
 }
 
 void ShowSelectedIsoSize() {
@@ -91,6 +93,7 @@ void TForm1::FileListBox2Click() {
 
 void TForm1::DirectoryListBox5Change() {
   Label85->Caption = DirHasGamesListFile(DirectoryListBox5->Directory()) ? "Yes" : "No";
+  ShowFromIsoDestinationSpace();
 }
 
 // Runs on a click and when the button gets the focus; a batch hides the dialog, so one press

@@ -77,7 +77,7 @@ void TForm1::Button36Click() {
   FocusFirstSelectedGame();
   LockMainControls();
   Panel27->Visible = true;
-  Label14->Caption = FormatFreeSpace(ComboBoxEx4->Text);
+  ShowToIsoDestinationSpace();
   Label58->Caption = Label8->Caption;
   Edit3->ReadOnly = false;
   if (ListBox1->SelCount() == 1) {
@@ -123,6 +123,14 @@ void TForm1::Button31Click() {
 void TForm1::Button32Click() {
   Panel27->Visible = false;
   UnlockMainControls();
+}
+
+void ShowToIsoDestinationSpace() {
+  Form1->Label14->Caption = FormatDirectoryFreeSpace(Form1->DirectoryListBox1->Directory());
+}
+
+void TForm1::DirectoryListBox1Change() {
+  ShowToIsoDestinationSpace();
 }
 
 void ShowToIsoProgress() {

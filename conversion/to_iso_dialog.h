@@ -4,3 +4,5 @@
 
 // After each game of the batch: the batch label and bar, and the plain title.
 void ShowToIsoProgress();
+// "Space in Disc:" becomes the free space of the destination directory's own volume.
+void ShowToIsoDestinationSpace();

@@ -79,8 +79,7 @@ void EnableCopyDialogControls() {
 }
 
 void ShowCopyDestinationSpace() {
-  Form1->Label38->Caption =
-      FormatGigabytes(kGigabytesOfBytes, "", rtl::DiskFreeOfPath(DestinationDir())) + " G";
+  Form1->Label38->Caption = FormatDirectoryFreeSpace(DestinationDir());
 }
 
 bool IsGamesDirectory(const std::string& dir) {

@@ -288,7 +288,7 @@ std::vector<ControlDescription> DescribeDialogPanels() {
        .Width = kReloadWidth, .Height = kReloadHeight, .Caption = kReloadCaption,
        .Hint = kReloadHint, .OnClick = "Button57Click"},
       {.Kind = Kind::DirectoryListBox, .Name = "DirectoryListBox1", .Parent = "Panel27", .Left = 8,
-       .Top = 104, .Width = kDirectoryListWidth, .Height = 100},
+       .Top = 104, .Width = kDirectoryListWidth, .Height = 100, .OnChange = "DirectoryListBox1Change"},
       {.Kind = Kind::Label, .Name = "Label57", .Parent = "Panel27", .Left = 162, .Top = 66,
        .Width = 60, .Height = kLabelHeight, .Caption = "ISO name:", .Style = kText},
       {.Kind = Kind::Edit, .Name = "Edit3", .Parent = "Panel27", .Left = 162, .Top = 80,

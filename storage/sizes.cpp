@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/rtl/drives.h"
+#include "platform/rtl/file_identity.h"
 #include "platform/rtl/text.h"
 #include "storage/plain_text.h"
 
@@ -40,6 +41,10 @@ std::string FormatGigabytes(int flag, const std::string& letter, int64_t bytes) 
 
 std::string FormatFreeSpace(const std::string& path) {
   return FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(path, 1, 1)), 0);
+}
+
+std::string FormatDirectoryFreeSpace(const std::string& dir) {
+  return FormatGigabytes(kGigabytesOfBytes, "", rtl::DiskFreeOfPath(dir)) + " G";
 }
 
 bool IsSecondSizeGreater(const std::string& a, const std::string& b) {

@@ -18,6 +18,9 @@ constexpr int kGigabytesOfBytes = 1;
 std::string FormatGigabytes(int flag, const std::string& letter, int64_t bytes);
 // The free space of the drive that Path starts with, in any letter case: "12.34 G".
 std::string FormatFreeSpace(const std::string& path);
+// The free space of the volume that holds directory Dir, which need not be its drive root's:
+// "12.34 G", "-0.00 G" when it does not answer.
+std::string FormatDirectoryFreeSpace(const std::string& dir);
 // True when the number before the first space of B is greater than that of A.
 bool IsSecondSizeGreater(const std::string& a, const std::string& b);
 // Done * 100 div Total, low 16 bits; 0 for a Total of 0. The total comes first.

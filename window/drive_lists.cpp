@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "conversion/from_iso_dialog.h"
+#include "conversion/to_iso_dialog.h"
 #include "operations/copy_dialog.h"
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
@@ -30,10 +32,6 @@ std::vector<DrivePair> DrivePairs() {
       {Form1->ComboBoxEx5, Form1->DirectoryListBox3},
       {Form1->ComboBoxEx6, Form1->DirectoryListBox6},
   };
-}
-
-std::string FreeSpaceOfDriveShown(const ui::ComboBoxEx& drives) {
-  return FormatFreeSpace(drives.Text);
 }
 
 void PickDrive(ui::ComboBoxEx& drives, ui::DirectoryListBox& directories) {
@@ -88,18 +86,16 @@ void TForm1::ComboBoxEx2Click() {
 
 void TForm1::ComboBoxEx3Click() {
   PickDrive(*ComboBoxEx3, *DirectoryListBox5);
-  Label92->Caption = FreeSpaceOfDriveShown(*ComboBoxEx3);
+  ShowFromIsoDestinationSpace();
 }
 
 void TForm1::ComboBoxEx4Click() {
   PickDrive(*ComboBoxEx4, *DirectoryListBox1);
-  Label14->Caption = FreeSpaceOfDriveShown(*ComboBoxEx4);
+  ShowToIsoDestinationSpace();
 }
 
 void TForm1::ComboBoxEx5Click() {
   PickDrive(*ComboBoxEx5, *DirectoryListBox3);
-  // Of the directory itself: a drive's typed text may name another volume than the one the
-  // directory is on.
   ShowCopyDestinationSpace();
 }
 

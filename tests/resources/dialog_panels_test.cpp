@@ -300,7 +300,7 @@ TEST(DialogPanelsTest, DriveListsSitWithTheirDirectoryListsAndReloadButtons) {
       {"Panel5", "ComboBoxEx1", "DirectoryListBox2", "DirectoryListBox2Change", "Button53"},
       {"Panel24", "ComboBoxEx2", "DirectoryListBox4", "DirectoryListBox4Change", "Button56"},
       {"Panel24", "ComboBoxEx3", "DirectoryListBox5", "DirectoryListBox5Change", "Button56"},
-      {"Panel27", "ComboBoxEx4", "DirectoryListBox1", "", "Button57"},
+      {"Panel27", "ComboBoxEx4", "DirectoryListBox1", "DirectoryListBox1Change", "Button57"},
       {"Panel21", "ComboBoxEx5", "DirectoryListBox3", "DirectoryListBox3Change", "Button58"},
       {"Panel40", "ComboBoxEx6", "DirectoryListBox6", "DirectoryListBox6Change", "Button61"},
   };
