@@ -5,6 +5,7 @@
 #include "conversion/create_game_from_iso.h"
 #include "operations/no_space_notice.h"
 #include "operations/progress_panel.h"
+#include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
 #include "storage/files.h"
 #include "storage/games_list_file.h"
@@ -33,14 +34,29 @@ void ClearIsoSelection() {
   Form1->FileListBox2->ClearSelection();
 }
 
+// Dir, or the nearest directory above it that is still there (with its trailing backslash);
+// empty when not even its drive answers.
+std::string NearestExistingDirectory(std::string dir) {
+  for (;;) {
+    if (rtl::DirectoryExists(dir)) return dir;
+    if (dir.size() < 2) return "";
+    const size_t cut = dir.find_last_of('\\', dir.size() - 2);
+    if (cut == std::string::npos) return "";
+    dir.erase(cut + 1);
+  }
+}
+
 }  // namespace
 
 void TForm1::ConvertirISOajuego1Click() {
   BuildCrcTable();
   FillDriveLists();
-  if (!GamesDir.empty()) {
-    DirectoryListBox5->SetDirectory(GamesDir);
-    ComboBoxEx3->Text = rtl::Copy(GamesDir, 1, kDriveLength);
+  // A games directory removed or unplugged since it was loaded: the nearest directory above it
+  // that is still there, or where the fill left the list.
+  const std::string destination = GamesDir.empty() ? "" : NearestExistingDirectory(GamesDir);
+  if (!destination.empty()) {
+    DirectoryListBox5->SetDirectory(destination);
+    ComboBoxEx3->Text = rtl::Copy(destination, 1, kDriveLength);
   }
   LockMainControls();
   Panel24->Visible = true;
