@@ -16,7 +16,9 @@ namespace ui::fltk {
 
 namespace {
 
-constexpr int kHighlight = 0x000080;  // the platform's navy of selections and progress
+// The platform's green of progress: its navy of selections is the colour of the dialogs the
+// bars sit on, where a full bar would look empty.
+constexpr int kProgressFill = 0x06B025;
 
 // A release over the control that was pressed is its click; the second of a double click is
 // its double click.
@@ -217,7 +219,7 @@ class ProgressBinding : public Binding {
   void ApplyLook(const Look& look) override {
     progress_.box(FL_DOWN_BOX);
     progress_.color(ColorOf(look.Color, FL_BACKGROUND2_COLOR));
-    progress_.selection_color(ColorOf(kHighlight, FL_BLUE));
+    progress_.selection_color(ColorOf(kProgressFill, FL_GREEN));
   }
   void SyncContents() override {
     auto min = static_cast<float>(bar_.Min);

@@ -1,0 +1,105 @@
+// The progress panel of "To ISO" in the real window: both bars show the job done once a game
+// is joined.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "storage/name_hash.h"
+#include "tests/gui/real_window.h"
+#include "tests/support/record_bytes.h"
+#include "tests/support/storage_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr auto kShowLimit = 10s;
+constexpr auto kJobLimit = 30s;
+constexpr char kNavy[] = "000080";
+constexpr char kCaptionBlue[] = "2F5FB3";
+constexpr int kGamesLineHeight = 15;
+constexpr int kInset = 4;
+constexpr int kRightEndInset = 6;
+// A few blocks of the join.
+constexpr int kPartBytes = 24 << 20;
+
+const RecordFields kAlpha = {.Name = "Alpha Racing", .GameId = "SLES_123.45", .MediaType = 0x12};
+const RecordFields kBeta = {.Name = "Beta Quest", .GameId = "SLUS_201.99", .MediaType = 0x12};
+
+ClientPoint InsetOf(const std::string& name) {
+  ClientRect rect = RectOf(name);
+  return {rect.X + kInset, rect.Y + kInset};
+}
+
+// Just inside the right end of a bar: filled only at 100 %.
+ClientPoint RightEndOf(const std::string& bar) {
+  ClientRect rect = RectOf(bar);
+  return {rect.X + rect.Width - kInset, rect.Y + rect.Height / 2};
+}
+
+// A quarter of the way along a bar: filled from 25 % on.
+ClientPoint QuarterOf(const std::string& bar) {
+  ClientRect rect = RectOf(bar);
+  return {rect.X + rect.Width / 4, rect.Y + rect.Height / 2};
+}
+
+class IsoProgressWindowTest : public RealWindowTest {
+ protected:
+  fs::path Shot(const std::string& name = "window.png") { return TakeScreenshot(window_, name); }
+  bool Shows(ClientPoint at, const std::string& hex) { return ColourAt(Shot(), at) == hex; }
+  std::string window_;
+};
+
+// Two games, the first one's image there already and skipped: the current bar is full, the
+// batch bar half full, and a filled part stands out from the navy panel it sits on.
+TEST_F(IsoProgressWindowTest, TheBarsShowTheJobDoneOnTheNavyPanel) {
+  WriteBytes((root_ / "ul.cfg").string(), MakeGamesList({kAlpha, kBeta}));
+  BuildCrcTable();
+  for (const RecordFields& game : {kAlpha, kBeta}) {
+    const std::string part = BuildPartFileName(BuildPartBaseName(RecordOf(game)), 0);
+    WriteSparseFile((root_ / part).string(), kPartBytes);
+  }
+  WriteBytes((root_ / "Alpha Racing.iso").string(), "old image");
+  StartProgram();
+  window_ = FindMainWindow();
+  ASSERT_FALSE(window_.empty());
+  PressKeys(window_, "ctrl+a");
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel1"), kCaptionBlue); }, kShowLimit));
+  ClickAt(window_, InsetOf("FileListBox1"));
+  ClickAt(window_, CentreOf("Button19"));
+  ClientRect list = RectOf("ListBox1");
+  const ClientPoint firstLine{list.X + list.Width - kRightEndInset, list.Y + kGamesLineHeight / 2};
+  const ClientPoint secondLine{firstLine.X, firstLine.Y + kGamesLineHeight};
+  ASSERT_TRUE(WaitUntil([&] { return Shows(firstLine, kNavy); }, kShowLimit));
+  ClickAt(window_, secondLine, "shift");
+  ASSERT_TRUE(WaitUntil([&] { return Shows(secondLine, kNavy); }, kShowLimit));
+
+  ClickAt(window_, CentreOf("Button36"));
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel28"), kCaptionBlue); }, kShowLimit));
+  const std::string buttonFace = ColourAt(Shot(), InsetOf("Button31"));
+  ClickAt(window_, CentreOf("Button31"));
+  // The Overwrite/Skip prompt for the image that is there; its "Skip" lies where the progress
+  // panel shows navy.
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Button43"), buttonFace); }, kShowLimit));
+  ClickAt(window_, CentreOf("Button43"));
+  fs::path shot;
+  std::string fill;
+  const bool done = WaitUntil(
+      [&] {
+        shot = Shot("to_iso_done.png");
+        fill = ColourAt(shot, RightEndOf("ProgressBar1"));
+        return fill != kNavy && fill == ColourAt(shot, QuarterOf("ProgressBar2"));
+      },
+      kJobLimit);
+  KeepScreenshot(shot);
+  ASSERT_TRUE(done) << "current bar " << fill << ", batch bar "
+                    << ColourAt(shot, QuarterOf("ProgressBar2"));
+  EXPECT_NE(ColourAt(shot, RightEndOf("ProgressBar2")), fill);
+  EXPECT_NE(ColourAt(shot, RightEndOf("ProgressBar2")), kNavy);
+  EXPECT_EQ(fs::file_size(root_ / "Beta Quest.iso"), static_cast<uintmax_t>(kPartBytes));
+}
+
+}  // namespace
