@@ -9,11 +9,11 @@
 #include "conversion/iso_file_io.h"
 #include "conversion/iso_media_type.h"
 #include "conversion/iso_part_names.h"
+#include "operations/copy_dialog.h"
 #include "operations/copy_history.h"
 #include "operations/name_clash.h"
 #include "operations/progress_panel.h"
 #include "operations/transfer_buffer.h"
-#include "platform/rtl/file_identity.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
@@ -186,8 +186,7 @@ void CreateGamesFromSelectedIsos() {
     int index = -1;
     if (!CheckNameClash(destination, trimmed, index) || OverwriteFlag == 1) {
       if (CreateGameFromIso(name, source + file, total, base, index)) {
-        intoGamesDir =
-            intoGamesDir || (!GamesDir.empty() && rtl::IsSameFile(destination, GamesDir));
+        intoGamesDir = intoGamesDir || IsGamesDirectory(destination);
       }
     } else {
       Form1->Label21->Caption = "0 %";
