@@ -9,6 +9,7 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_identity.h"
 #include "platform/rtl/file_ops.h"
+#include "platform/rtl/flush_directory.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
@@ -83,6 +84,15 @@ bool StoreRecordOfLine(const std::string& line, int clashIndex) {
   if (NoticeCode != kNoticeNone) return false;
   NoticeCode = pending;
   return true;
+}
+
+// The parts put in place and the rewritten ul.cfg are renames in the destination directory;
+// until they reach the medium a pulled drive can lose them, and Move must not delete the
+// source before that. False (notice 4 pending) when the medium does not take them.
+bool FlushDestinationEntries() {
+  if (rtl::FlushDirectory(CopyDestination)) return true;
+  NoticeCode = NoticeWriteFailed;
+  return false;
 }
 
 }  // namespace
@@ -164,8 +174,8 @@ int CopyGame(int index) {
     Form1->ProgressBar1->Repaint();
     if (result != kPartWhole) CancelFlag = 1;
   }
-  if (CancelFlag == 0 &&
-      (!PutPendingPartsInPlace(partName, parts, count) || !StoreRecordOfLine(line, clashIndex))) {
+  if (CancelFlag == 0 && (!PutPendingPartsInPlace(partName, parts, count) ||
+                          !StoreRecordOfLine(line, clashIndex) || !FlushDestinationEntries())) {
     CancelFlag = 1;
   }
   return kGameTaken;
