@@ -19,7 +19,6 @@
 #include "storage/game_record.h"
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
-#include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
@@ -35,10 +34,6 @@ namespace {
 const std::string kPendingPartSuffix = ".tmp";
 // A file with any of these cannot be created over or truncated.
 constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
-
-std::string GameNameOf(const std::string& line) {
-  return TrimSpaces(rtl::Copy(line, 1, kRecordNameSize));
-}
 
 void SetPartDigit(std::string& partName, int part) {
   rtl::SetCharAt(partName, rtl::Length(partName), static_cast<char>('0' + part));
@@ -107,7 +102,7 @@ void CopySelectedGames() {
     if (games.Selected(i)) {
       Form1->Label22->Caption = FormatBatchCounter(GamesDone, total);
       ++GamesDone;
-      const int head = AddHistoryHead(CopyHistoryHead(GameNameOf(games.Item(i))));
+      const int head = AddHistoryHead(CopyHistoryHead(GetGameLineName(games.Item(i))));
       if (CopyGame(i) == kGameSkipped) {
         RemoveHistoryHead(head);
         games.SetSelected(i, false);
@@ -130,7 +125,7 @@ int CopyGame(int index) {
   const std::string line = Form1->ListBox1->Item(index);
   const uint8_t count = GetGameLinePartCount(line);
   std::string partName = GetGameLinePartName(kLastPartName, line);
-  const std::string name = GameNameOf(line);
+  const std::string name = GetGameLineName(line);
   Form1->Label23->Caption = name;
   Form1->Label21->Caption = "0 %";
   ui::Application.ProcessMessages();
