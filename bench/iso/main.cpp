@@ -7,12 +7,10 @@
 // the best of each is kept. Each of our jobs runs in a child process, so that
 // its peak resident memory is its own.
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,7 +71,7 @@ struct Run {
 };
 
 // Runs Job in a child process with the program's window built headless, and times the job
-// alone; the child writes its seconds into a pipe.
+// alone; the child writes its seconds and its peak resident memory into a pipe.
 Run RunOurs(const std::function<bool()>& job) {
   int fds[2];
   if (pipe(fds) != 0) std::exit(1);
@@ -88,36 +86,33 @@ Run RunOurs(const std::function<bool()>& job) {
     BuildCrcTable();
     CancelFlag = 0;
     OverwriteFlag = 0;
-    auto start = std::chrono::steady_clock::now();
     bool whole = false;
-    ui::Application.Dispatch([&] { whole = job(); });
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    double seconds = took.count();
-    if (write(fds[1], &seconds, sizeof seconds) != sizeof seconds) _exit(1);
+    Run run{};
+    run.Seconds = bench::BestSeconds(1, [&] { ui::Application.Dispatch([&] { whole = job(); }); });
+    run.PeakMiB = bench::PeakResidentMiB();
+    if (write(fds[1], &run, sizeof run) != sizeof run) _exit(1);
     _exit(whole ? 0 : 1);
   }
   close(fds[1]);
-  double seconds = 0;
-  if (read(fds[0], &seconds, sizeof seconds) != sizeof seconds) seconds = -1;
+  Run run{-1, -1};
+  if (read(fds[0], &run, sizeof run) != sizeof run) run = {-1, -1};
   close(fds[0]);
   int status = 0;
-  struct rusage usage {};
-  wait4(child, &status, 0, &usage);
+  waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "our job failed\n");
     std::exit(1);
   }
-  return {seconds, usage.ru_maxrss / 1024.0};  // ru_maxrss is in KiB on Linux
+  return run;
 }
 
 double RunCommand(const std::string& command) {
-  auto start = std::chrono::steady_clock::now();
-  if (std::system(command.c_str()) != 0) {
-    std::fprintf(stderr, "failed: %s\n", command.c_str());
-    std::exit(1);
-  }
-  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return took.count();
+  return bench::BestSeconds(1, [&] {
+    if (std::system(command.c_str()) != 0) {
+      std::fprintf(stderr, "failed: %s\n", command.c_str());
+      std::exit(1);
+    }
+  });
 }
 
 void Empty(const std::string& dir) {
