@@ -5,8 +5,10 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include "tests/conversion/iso_fixture.h"
 #include "tests/support/games_dir.h"
@@ -16,11 +18,22 @@ namespace {
 // A directory on another volume than the temporary drive, when the host has one.
 const char* const kOtherVolume = "/dev/shm";
 
-std::string FreeSpaceOf(const std::string& hostDir) {
+// Free space in G; other tests write meanwhile, so it is compared only to within kSlack.
+double FreeSpaceOf(const std::string& hostDir) {
   struct statvfs info;
-  if (statvfs(hostDir.c_str(), &info) != 0) return "";
-  const int64_t bytes = static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
-  return FormatGigabytes(kGigabytesOfBytes, "", bytes) + " G";
+  if (statvfs(hostDir.c_str(), &info) != 0) return -1;
+  return static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize) / PartSize;
+}
+constexpr double kSlack = 0.5;
+
+// The numbers printed for Label, in order: "Label92.Caption=12.34 G".
+std::vector<double> PrintedSizes(const std::string& out, const std::string& label) {
+  std::vector<double> sizes;
+  const std::string prefix = label + ".Caption=";
+  for (size_t at = out.find(prefix); at != std::string::npos; at = out.find(prefix, at + 1)) {
+    sizes.push_back(std::stod(out.substr(at + prefix.size())));
+  }
+  return sizes;
 }
 
 bool OnOneVolume(const std::string& a, const std::string& b) {
@@ -48,6 +61,9 @@ class IsoDestinationSpaceTest : public ::testing::TestWithParam<SpaceCase> {
     }
     other_ = pattern;
     if (OnOneVolume(other_, drive_.Host(""))) GTEST_SKIP() << "no second volume";
+    if (std::abs(FreeSpaceOf(other_) - FreeSpaceOf(drive_.Host(""))) < 4 * kSlack) {
+      GTEST_SKIP() << "the two volumes have the same free space";
+    }
     WriteGamesDir(drive_, "games/", {{"Alpha", "SLUS_111.11", 1, 0x14}}, {{1 << 20}});
     // T:\out is on the drive's tree, its bytes on the other volume.
     std::filesystem::create_directory_symlink(other_, drive_.Host("out"));
@@ -67,11 +83,11 @@ TEST_P(IsoDestinationSpaceTest, ShowsTheFreeSpaceOfTheDirectorysOwnVolume) {
                   label + "\ndir " + c.Directory + " T:\\out\nprint " + label + "\nerrors\n");
   ASSERT_EQ(result.ExitCode, 0) << result.Err;
   EXPECT_EQ(result.Out.find("error:"), std::string::npos) << result.Out;
-  const std::string printed = std::string(c.Label) + ".Caption=";
+  const std::vector<double> shown = PrintedSizes(result.Out, c.Label);
+  ASSERT_EQ(shown.size(), 2u) << result.Out;
   // Opened on the games directory: the drive's own volume; moved into T:\out: the other one.
-  EXPECT_NE(result.Out.find(printed + FreeSpaceOf(drive_.Host("games")) + "\n"), std::string::npos)
-      << result.Out;
-  EXPECT_NE(result.Out.find(printed + FreeSpaceOf(other_) + "\n"), std::string::npos) << result.Out;
+  EXPECT_NEAR(shown[0], FreeSpaceOf(drive_.Host("games")), kSlack);
+  EXPECT_NEAR(shown[1], FreeSpaceOf(other_), kSlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(

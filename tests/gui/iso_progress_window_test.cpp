@@ -91,13 +91,15 @@ TEST_F(IsoProgressWindowTest, TheBarsShowTheJobDoneOnTheNavyPanel) {
       [&] {
         shot = Shot("to_iso_done.png");
         fill = ColourAt(shot, RightEndOf("ProgressBar1"));
-        return fill != kNavy && fill == ColourAt(shot, QuarterOf("ProgressBar2"));
+        // At 0 % both bars show their empty colour throughout; at the end the current one is
+        // full and the batch one half.
+        return fill != kNavy && fill == ColourAt(shot, QuarterOf("ProgressBar2")) &&
+               fill != ColourAt(shot, RightEndOf("ProgressBar2"));
       },
       kJobLimit);
   KeepScreenshot(shot);
   ASSERT_TRUE(done) << "current bar " << fill << ", batch bar "
                     << ColourAt(shot, QuarterOf("ProgressBar2"));
-  EXPECT_NE(ColourAt(shot, RightEndOf("ProgressBar2")), fill);
   EXPECT_NE(ColourAt(shot, RightEndOf("ProgressBar2")), kNavy);
   EXPECT_EQ(fs::file_size(root_ / "Beta Quest.iso"), static_cast<uintmax_t>(kPartBytes));
 }
