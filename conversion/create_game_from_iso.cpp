@@ -96,17 +96,6 @@ std::string DirectoryOfBase(const std::string& base) {
   return rtl::Copy(base, 1, rtl::Length(base) - kBaseNameLength);
 }
 
-// Stores the record; false, with notice 4 pending, when the destination's ul.cfg could not take
-// it. A notice left pending before is kept.
-bool StoreIsoGameRecord(const std::string& dir, const GameRecord& rec, int index) {
-  const uint8_t pending = NoticeCode;
-  NoticeCode = kNoticeNone;
-  StoreGameRecord(dir, rec, index);
-  if (NoticeCode == NoticeWriteFailed) return false;
-  NoticeCode = pending;
-  return true;
-}
-
 // The game name of a file in a batch of several: its name up to ".iso".
 std::string GameNameOfFile(const std::string& file) {
   const int extension = rtl::Pos(kIsoExtension, rtl::LowerCase(file));
@@ -155,7 +144,7 @@ bool CreateGameFromIso(const std::string& name, const std::string& isoPath, int 
     GameRecord rec;
     BuildGameRecord(name, static_cast<uint8_t>(names.size()), ChooseIsoMediaType(isoPath), gameId,
                     rec);
-    whole = StoreIsoGameRecord(DirectoryOfBase(base), rec, index);
+    whole = TryStoreGameRecord(DirectoryOfBase(base), rec, index);
   }
   if (!whole) {
     Form1->Label21->Caption = "0 %";

@@ -73,12 +73,7 @@ bool PutPendingPartsInPlace(std::string partName,
 bool StoreRecordOfLine(const std::string& line, int clashIndex) {
   GameRecord rec;
   BuildRecordFromGameLine(line, rec);
-  const uint8_t pending = NoticeCode;
-  NoticeCode = kNoticeNone;
-  StoreGameRecord(CopyDestination, rec, clashIndex);
-  if (NoticeCode != kNoticeNone) return false;
-  NoticeCode = pending;
-  return true;
+  return TryStoreGameRecord(CopyDestination, rec, clashIndex);
 }
 
 // The parts put in place and the rewritten ul.cfg are renames in the destination directory;

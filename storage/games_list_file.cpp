@@ -200,3 +200,12 @@ bool ReadGameRecord(rtl::File& file, GameRecord& rec, bool& failed) {
 bool DirHasGamesListFile(const std::string& dir) {
   return rtl::FileExists(AddTrailingBackslash(dir) + kGamesListName);
 }
+
+bool TryStoreGameRecord(const std::string& dir, const GameRecord& record, int index) {
+  const uint8_t pending = NoticeCode;
+  NoticeCode = kNoticeNone;
+  StoreGameRecord(dir, record, index);
+  if (NoticeCode != kNoticeNone) return false;
+  NoticeCode = pending;
+  return true;
+}

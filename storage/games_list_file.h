@@ -19,6 +19,9 @@ void WriteSafetyCopy(const std::string& path);
 // Stores Record in Dir's ul.cfg: in place of listing line Index (or from the listing alone for
 // -1) after an Overwrite with a listing, else appended. Failure leaves notice 4 pending.
 void StoreGameRecord(const std::string& dir, const GameRecord& record, int index);
+// StoreGameRecord for a job that goes on: true when stored; false with notice 4 pending when not.
+// A notice pending before is kept when the record is stored.
+bool TryStoreGameRecord(const std::string& dir, const GameRecord& record, int index);
 // The next whole record of an open games-list file; false at its end, at a tail of 1 to 63
 // bytes, and when the read fails, which also sets Failed.
 bool ReadGameRecord(rtl::File& file, GameRecord& rec, bool& failed);
