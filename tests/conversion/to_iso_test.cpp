@@ -78,6 +78,32 @@ TEST_F(ToIsoBatchTest, OneGameTakesTheNameTypedWithItsForbiddenCharactersReplace
   EXPECT_EQ(ReadBytes(drive_.Host("out/My  Game.iso")), betaPart_);
 }
 
+// A cancel in the middle of the second of three games: the second image stays for "Clean", the
+// third is not started.
+TEST_F(ToIsoBatchTest, ACancelInTheSecondOfThreeGamesStopsTheBatch) {
+  const RecordFields gamma{"Gamma", "SCES_333.33", 1, 0x14};
+  WriteBytes(drive_.Host("games/ul.cfg"), MakeGamesList({alpha_, beta_, gamma}));
+  const std::string betaPart = Pattern(3 * kBlock, 'c');
+  WriteBytes(drive_.Host("games/" + PartName("Beta", beta_.GameId, 0)), betaPart);
+  WriteBytes(drive_.Host("games/" + PartName("Gamma", gamma.GameId, 0)), "gamma");
+  // Messages are processed once before the batch, then after each block: the third is the
+  // second game's first block.
+  DriverResult result = RunOnDrive(
+      drive_, OpenListScript("T:\\games") +
+                  "select ListBox1 0 1 2\nclick Button36\ndir DirectoryListBox1 T:\\out\n"
+                  "later 3 click Button25\nclick Button31\nitems ListBox5\nprint Label22 Caption\n"
+                  "errors\n");
+  ASSERT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_EQ(result.Out.find("error:"), std::string::npos) << result.Out;
+  EXPECT_EQ(ReadBytes(drive_.Host("out/Alpha.iso")), alphaPart_);
+  EXPECT_EQ(ReadBytes(drive_.Host("out/Beta.iso")), betaPart.substr(0, kBlock));
+  EXPECT_FALSE(HostFileExists(drive_.Host("out/Gamma.iso")));
+  EXPECT_EQ(PrintedItems(result.Out, "ListBox5"),
+            (Lines{IsoHead("T:\\out\\Alpha.iso", false), "Status: Completed", kSeparator,
+                   IsoHead("T:\\out\\Beta.iso", true), "Status: Not completed", kSeparator}));
+  EXPECT_NE(result.Out.find("Label22.Caption=(2/3)\n"), std::string::npos) << result.Out;
+}
+
 // One game joined in process, on parts set up to fail.
 struct JoinCase {
   const char* Name;
