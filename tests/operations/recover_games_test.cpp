@@ -114,6 +114,25 @@ TEST_F(RecoverGamesTest, ADirectoryRemovedBeforeAnalyzeStopsTheRunWithANotice) {
   EXPECT_TRUE(Form1->File1->Enabled);
 }
 
+TEST_F(RecoverGamesTest, ARunOfTheLoadedDirectoryEndedByANoticeLeavesTheTableAsTheListIs) {
+  const RecordFields kept{"Kept Game", "SLUS_200.62", 1, 0x14};
+  WriteBytes(Games("ul.cfg"), MakeGamesList({kept}));
+  WriteParts(kept, {PartSize / 2});
+  WriteParts({"First Lost", "SLES_100.01"}, {PartSize / 3});
+  WriteParts({"Second Lost", "SLES_100.02"}, {PartSize / 3});
+  InHandler([] { LoadGamesListFile(GamesListPath); });
+  // The rewrite of ul.cfg (one record) and the first game's append (two) fit; the second's not.
+  rtl::SimulateDiskFullAfter(3 * kRecordSize);
+  dir_ = GamesDir;
+  Recover();
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"It was impossible to write to disc,verify copy protection."});
+  ASSERT_EQ(ReadBytes(Games("ul.cfg")).size(), 2u * kRecordSize);
+  // A Sort, Delete or Move would else write the list back without the game just recovered.
+  ASSERT_EQ(Form1->ListBox1->Count(), 2);
+  EXPECT_EQ(Form1->ListBox1->Item(1).substr(0, 5), "GAME0");
+}
+
 TEST_F(RecoverGamesTest, LoadWithoutAGamesListReportsItAndKeepsTheOpenList) {
   const RecordFields kept{"Kept Game", "SLUS_200.62", 1, 0x14};
   WriteBytes(Games("ul.cfg"), MakeGamesList({kept}));
