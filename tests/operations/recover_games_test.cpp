@@ -82,6 +82,25 @@ TEST_F(RecoverGamesTest, PartsThatCannotBeRenamedLeaveTheGameAsItWas) {
   EXPECT_EQ(ReadBytes(Rec("ul.cfg")), "");
 }
 
+TEST_F(RecoverGamesTest, OnlyAHiddenFirstPartListsNothingAndLeavesTheListAsItWas) {
+  const std::string list = MakeGamesList({{"Other Game", "SLUS_200.62", 1, 0x14, 1}});
+  WriteBytes(Rec("ul.cfg"), list);
+  ASSERT_EQ(rtl::FileSetAttr(dir_ + std::filesystem::path(LostPart(0)).filename().string(),
+                             rtl::faHidden),
+            0);
+  InHandler([] { Form1->Recuperarjuegos1Click(); });
+  Form1->DirectoryListBox6->SetDirectory(dir_);
+  EXPECT_EQ(Form1->Label105->Caption, "Yes");
+  InHandler([] { Form1->Button51Click(); });
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{});
+  EXPECT_EQ(Form1->Label122->Caption, "0");
+  EXPECT_EQ(Form1->Label117->Caption, "  0 %");
+  EXPECT_TRUE(Form1->Button34->Enabled);
+  EXPECT_EQ(ReadBytes(Rec("ul.cfg")), list);
+  EXPECT_TRUE(HostFileExists(LostPart(0)));
+  EXPECT_TRUE(HostFileExists(LostPart(1)));
+}
+
 TEST_F(RecoverGamesTest, ADefaultNameThatAHiddenFileUsesIsPassedOver) {
   const std::string taken = DefaultPart("GAME0", 0);
   WriteBytes(taken, "not a game of ours");
