@@ -29,8 +29,6 @@
 
 namespace {
 
-const std::string kGamesListName = "ul.cfg";
-const std::string kSafetyCopyName = "ul-old.cfg";
 const std::string kFirstPartPattern = "ul.*.00";
 // The first parts that the passes take: hidden and system files and directories are left out.
 constexpr int kFirstPartAttr = rtl::faReadOnly | rtl::faArchive;

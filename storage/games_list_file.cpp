@@ -20,8 +20,6 @@
 
 namespace {
 
-const std::string kGamesListName = "ul.cfg";
-const std::string kSafetyCopyName = "ul-old.cfg";
 constexpr int kSafetyCopyAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
 // A file with any of these cannot be created over or truncated.
 constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;

@@ -36,7 +36,8 @@ void LoadRecordListing(const std::string& dir, bool fromSafetyCopy) {
   listing->Clear();
   rtl::IOResult();
   rtl::File file;
-  rtl::AssignFile(file, AddTrailingBackslash(dir) + (fromSafetyCopy ? "ul-old.cfg" : "ul.cfg"));
+  rtl::AssignFile(file,
+                  AddTrailingBackslash(dir) + (fromSafetyCopy ? kSafetyCopyName : kGamesListName));
   rtl::Reset(file);
   if (rtl::IOResult() != 0) return;
   GameRecord rec;
