@@ -12,7 +12,7 @@
 namespace {
 
 // Bytes from here on are listed as their value plus this, so small numbers read as digits.
-constexpr int kCodedFrom = 46;
+constexpr int kCodedFrom = kRecordLinePlainLength;
 constexpr uint8_t kCodeOffset = 48;
 
 }  // namespace

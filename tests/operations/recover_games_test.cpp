@@ -101,6 +101,22 @@ TEST_F(RecoverGamesTest, OnlyAHiddenFirstPartListsNothingAndLeavesTheListAsItWas
   EXPECT_TRUE(HostFileExists(LostPart(1)));
 }
 
+// A byte of 208 lists as a zero character, where the listing's line ends: the rewrite from the
+// listing must not lose the bytes after it.
+TEST_F(RecoverGamesTest, RecordsWithAByteThatCutsTheirListedLineAreWrittenBackWhole) {
+  std::string lost = MakeRecordBytes({kLost.Name, kLost.GameId, 2, 0x14, 208});
+  std::string other = MakeRecordBytes({"Other Game", "SLUS_200.62", 1, 0x14});
+  other[55] = static_cast<char>(208);
+  WriteBytes(Rec("ul.cfg"), lost + other);
+  Recover();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{});
+  EXPECT_EQ(Form1->Label121->Caption, "0");
+  // The lost game's state byte repaired, nothing else changed.
+  lost[46] = 0;
+  EXPECT_EQ(ReadBytes(Rec("ul.cfg")), lost + other);
+  EXPECT_TRUE(HostFileExists(LostPart(1)));
+}
+
 TEST_F(RecoverGamesTest, ADefaultNameThatAHiddenFileUsesIsPassedOver) {
   const std::string taken = DefaultPart("GAME0", 0);
   WriteBytes(taken, "not a game of ours");
