@@ -1,5 +1,5 @@
-// The progress panel of "To ISO" in the real window: both bars show the job done once a game
-// is joined.
+// The disc-image jobs in the real window: the progress bars show the job done on their navy
+// panel, and one click on "Create" makes one game.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 
 constexpr auto kShowLimit = 10s;
 constexpr auto kJobLimit = 30s;
+constexpr auto kSecondBatchLimit = 2s;
 constexpr char kNavy[] = "000080";
+constexpr char kWhite[] = "FFFFFF";
 constexpr char kCaptionBlue[] = "2F5FB3";
 constexpr int kGamesLineHeight = 15;
 constexpr int kInset = 4;
@@ -102,6 +104,37 @@ TEST_F(IsoProgressWindowTest, TheBarsShowTheJobDoneOnTheNavyPanel) {
                     << ColourAt(shot, QuarterOf("ProgressBar2"));
   EXPECT_NE(ColourAt(shot, RightEndOf("ProgressBar2")), kNavy);
   EXPECT_EQ(fs::file_size(root_ / "Beta Quest.iso"), static_cast<uintmax_t>(kPartBytes));
+}
+
+// "Create" also runs when it takes the focus, and a mouse press gives it the focus: one click
+// still makes one game, with no second batch meeting the first one's record.
+TEST_F(IsoProgressWindowTest, OneClickOnCreateMakesOneGame) {
+  std::string image(1 << 20, '\0');
+  const std::string line = "BOOT2 = cdrom0:\\SLUS_203.12;1";
+  image.replace(100, line.size(), line);
+  WriteBytes((root_ / "Game.iso").string(), image);
+  StartProgram();
+  window_ = FindMainWindow();
+  ASSERT_FALSE(window_.empty());
+  PressKeys(window_, "ctrl+j");
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel34"), kCaptionBlue); }, kShowLimit));
+  const std::string buttonFace = ColourAt(Shot(), InsetOf("Button39"));
+  ClickAt(window_, InsetOf("FileListBox2"));
+  ClickAt(window_, CentreOf("Button39"));
+  fs::path shot;
+  // Done: both bars full.
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        shot = Shot("from_iso_done.png");
+        const std::string fill = ColourAt(shot, RightEndOf("ProgressBar1"));
+        return fill != kWhite && fill != kNavy &&
+               fill == ColourAt(shot, RightEndOf("ProgressBar2"));
+      },
+      kJobLimit));
+  KeepScreenshot(shot);
+  EXPECT_FALSE(WaitUntil([&] { return Shows(InsetOf("Button43"), buttonFace); }, kSecondBatchLimit))
+      << "the Overwrite/Skip prompt of a second batch shows";
+  EXPECT_EQ(fs::file_size(root_ / "ul.cfg"), 64u);
 }
 
 }  // namespace
