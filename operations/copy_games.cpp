@@ -9,6 +9,7 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_identity.h"
 #include "platform/rtl/file_ops.h"
+#include "platform/rtl/flush_directory.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
@@ -18,7 +19,6 @@
 #include "storage/game_record.h"
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
-#include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
@@ -34,10 +34,6 @@ namespace {
 const std::string kPendingPartSuffix = ".tmp";
 // A file with any of these cannot be created over or truncated.
 constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
-
-std::string GameNameOf(const std::string& line) {
-  return TrimSpaces(rtl::Copy(line, 1, kRecordNameSize));
-}
 
 void SetPartDigit(std::string& partName, int part) {
   rtl::SetCharAt(partName, rtl::Length(partName), static_cast<char>('0' + part));
@@ -85,6 +81,15 @@ bool StoreRecordOfLine(const std::string& line, int clashIndex) {
   return true;
 }
 
+// The parts put in place and the rewritten ul.cfg are renames in the destination directory;
+// until they reach the medium a pulled drive can lose them, and Move must not delete the
+// source before that. False (notice 4 pending) when the medium does not take them.
+bool FlushDestinationEntries() {
+  if (rtl::FlushDirectory(CopyDestination)) return true;
+  NoticeCode = NoticeWriteFailed;
+  return false;
+}
+
 }  // namespace
 
 void CopySelectedGames() {
@@ -97,7 +102,7 @@ void CopySelectedGames() {
     if (games.Selected(i)) {
       Form1->Label22->Caption = FormatBatchCounter(GamesDone, total);
       ++GamesDone;
-      const int head = AddHistoryHead(CopyHistoryHead(GameNameOf(games.Item(i))));
+      const int head = AddHistoryHead(CopyHistoryHead(GetGameLineName(games.Item(i))));
       if (CopyGame(i) == kGameSkipped) {
         RemoveHistoryHead(head);
         games.SetSelected(i, false);
@@ -120,7 +125,7 @@ int CopyGame(int index) {
   const std::string line = Form1->ListBox1->Item(index);
   const uint8_t count = GetGameLinePartCount(line);
   std::string partName = GetGameLinePartName(kLastPartName, line);
-  const std::string name = GameNameOf(line);
+  const std::string name = GetGameLineName(line);
   Form1->Label23->Caption = name;
   Form1->Label21->Caption = "0 %";
   ui::Application.ProcessMessages();
@@ -164,8 +169,8 @@ int CopyGame(int index) {
     Form1->ProgressBar1->Repaint();
     if (result != kPartWhole) CancelFlag = 1;
   }
-  if (CancelFlag == 0 &&
-      (!PutPendingPartsInPlace(partName, parts, count) || !StoreRecordOfLine(line, clashIndex))) {
+  if (CancelFlag == 0 && (!PutPendingPartsInPlace(partName, parts, count) ||
+                          !StoreRecordOfLine(line, clashIndex) || !FlushDestinationEntries())) {
     CancelFlag = 1;
   }
   return kGameTaken;

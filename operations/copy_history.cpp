@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kSeparatorLength = 255;
 const std::string kGameHead = "GAME:";
 const std::string kIsoHead = "ISO: ";
 const std::string kIsoOption = " [option: Create ISO]";
@@ -24,7 +23,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 bool IsHead(const std::string& line) {
   return StartsWith(line, kGameHead) || StartsWith(line, kIsoHead) ||
-         StartsWith(line, kHistoryMark) || StartsWith(line, kHistoryDeleted);
+         StartsWith(line, HistoryMark) || StartsWith(line, kHistoryDeleted);
 }
 
 // The ISO file of an image head (mark taken off): what lies between "ISO: " and the option
@@ -53,7 +52,7 @@ bool IsNamedLater(const std::string& path, int from) {
     const std::string& line = history.Item(i);
     if (IsHead(line)) {
       ownerDeleted = StartsWith(line, kHistoryDeleted);
-      std::string head = StartsWith(line, kHistoryMark) ? line.substr(kHistoryMark.size()) : line;
+      std::string head = StartsWith(line, HistoryMark) ? line.substr(HistoryMark.size()) : line;
       if (!ownerDeleted && StartsWith(head, kIsoHead) && NameSameFile(IsoPathOfHead(head), path)) {
         return true;
       }
@@ -113,7 +112,7 @@ int AddHistoryPart(const std::string& path) {
 
 void UnmarkHistoryHead(int index) {
   ui::ListBox& history = *Form1->ListBox5;
-  if (StartsWith(history.Item(index), kHistoryMark)) {
+  if (StartsWith(history.Item(index), HistoryMark)) {
     history.SetItem(index, ToggleHistoryMark(history.Item(index)));
   }
 }
@@ -125,13 +124,13 @@ void RemoveHistoryHead(int index) {
 void AddHistoryStatus(int status) {
   ui::ListBox& history = *Form1->ListBox5;
   history.Add(status == kHistoryCompleted ? "Status: Completed" : "Status: Not completed");
-  history.Add(std::string(kSeparatorLength, '-'));
+  history.Add(HistorySeparator);
 }
 
 std::string ToggleHistoryMark(const std::string& line) {
   const std::string start = rtl::Copy(line, 1, 5);
-  if (start == kIsoHead || start == kGameHead) return kHistoryMark + line;
-  if (start == "<MARK") return line.substr(kHistoryMark.size());
+  if (start == kIsoHead || start == kGameHead) return HistoryMark + line;
+  if (start == "<MARK") return line.substr(HistoryMark.size());
   return line;
 }
 
@@ -139,7 +138,7 @@ void SyncHistorySelection() {
   ui::ListBox& history = *Form1->ListBox5;
   int focused = history.ItemIndex();
   for (int i = 0; i < history.Count(); ++i) {
-    history.SetSelected(i, StartsWith(history.Item(i), kHistoryMark));
+    history.SetSelected(i, StartsWith(history.Item(i), HistoryMark));
   }
   history.SetItemIndex(focused);
 }
@@ -147,8 +146,8 @@ void SyncHistorySelection() {
 void DeleteMarkedHistoryFiles() {
   ui::ListBox& history = *Form1->ListBox5;
   for (int i = 0; i < history.Count(); ++i) {
-    if (!StartsWith(history.Item(i), kHistoryMark)) continue;
-    const std::string entry = history.Item(i).substr(kHistoryMark.size());
+    if (!StartsWith(history.Item(i), HistoryMark)) continue;
+    const std::string entry = history.Item(i).substr(HistoryMark.size());
     if (StartsWith(entry, "ISO:")) {
       if (DeleteEntryFiles({IsoPathOfHead(entry)}, i + 1)) {
         history.SetItem(i, kHistoryDeleted + entry);

@@ -18,7 +18,9 @@ constexpr int kHistoryCompleted = 0;
 constexpr int kHistoryNotCompleted = 1;
 
 // "<MARKED>", in front of the head of an entry that did not complete (or that the user marked).
-inline const std::string kHistoryMark = "<MARKED>";
+inline const std::string HistoryMark = "<MARKED>";
+// Ends every entry that has a status line: 255 dashes.
+inline const std::string HistorySeparator(255, '-');
 // In front of a head whose files "Clean" deleted; such a head can no longer be marked.
 inline const std::string kHistoryDeleted = "[Deleted] ";
 inline const std::string kHistoryPartPrefix = "part: ";

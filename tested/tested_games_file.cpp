@@ -96,6 +96,16 @@ bool WriteTestedLines(TempFile& temp) {
   return true;
 }
 
+// Lets pending window messages through once with the panel taking no click: a dialog opened
+// then would stand over a list that the reload is about to replace, and act on another line.
+void ProcessMessagesWithPanelIdle() {
+  ui::Panel& panel = *Form1->Panel16;
+  const bool enabled = panel.Enabled;
+  panel.Enabled = false;
+  ui::Application.ProcessMessages();
+  panel.Enabled = enabled;
+}
+
 }  // namespace
 
 std::string GetTestedGamesFilePath() {
@@ -105,7 +115,7 @@ std::string GetTestedGamesFilePath() {
 void LoadTestedGamesFile(int& total, int& running) {
   total = 0;
   running = 0;
-  ui::Application.ProcessMessages();
+  ProcessMessagesWithPanelIdle();
   Form1->ListBox3->Clear();
   const std::string path = GetTestedGamesFilePath();
   const bool absent = !rtl::FileExists(path);
@@ -117,7 +127,7 @@ bool WriteTestedGamesFile() {
     NoticeCode = NoticeReadFailed;
     return false;
   }
-  ui::Application.ProcessMessages();
+  ProcessMessagesWithPanelIdle();
   const std::string path = GetTestedGamesFilePath();
   const int attr = rtl::FileGetAttr(path);
   const bool locked = attr != kNoFile && (attr & kLockedAttr) != 0;

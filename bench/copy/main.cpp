@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,10 +58,6 @@ void EmptyDir(const std::string& dir) {
   std::filesystem::create_directory(dir);
 }
 
-double Seconds(const std::function<void()>& run) {
-  return bench::BestSeconds(1, run);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +104,7 @@ int main(int argc, char** argv) {
   bool whole = true;
   const auto copyOurs = [&] {
     EmptyDir(ours);
-    return Seconds([&] {
+    return bench::BestSeconds(1, [&] {
       ui::Application.Dispatch([&] {
         CancelFlag = 0;
         CopyGame(0);
@@ -119,7 +114,7 @@ int main(int argc, char** argv) {
   };
   const auto copyTheirs = [&] {
     EmptyDir(theirs);
-    return Seconds([&] {
+    return bench::BestSeconds(1, [&] {
       if (std::system(cp.c_str()) != 0) whole = false;
     });
   };

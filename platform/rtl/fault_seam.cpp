@@ -10,6 +10,7 @@ constexpr int64_t kSeamOff = -1;
 int64_t bytesLeft = kSeamOff;
 int64_t readableLeft = kSeamOff;
 bool deletesFail = false;
+bool directoryFlushesFail = false;
 
 }  // namespace
 
@@ -25,10 +26,18 @@ void SimulateDeleteFailure(bool on) {
   deletesFail = on;
 }
 
+void SimulateDirectoryFlushFailure(bool on) {
+  directoryFlushesFail = on;
+}
+
 namespace detail {
 
 bool DeletesFailBySeam() {
   return deletesFail;
+}
+
+bool DirectoryFlushFailsBySeam() {
+  return directoryFlushesFail;
 }
 
 int64_t AllowedBySeam(int64_t count) {

@@ -1,5 +1,5 @@
 // A seam for tests: makes writes run out of space or fail as a pulled drive would, and deletes
-// fail as on a write-protected medium.
+// and directory flushes fail as on a write-protected or failing medium.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,7 @@ void SimulateDiskFullAfter(int64_t bytes);
 void SimulateReadErrorAfter(int64_t bytes);
 // While on, DeleteFile deletes nothing and fails.
 void SimulateDeleteFailure(bool on);
+// While on, FlushDirectory fails.
+void SimulateDirectoryFlushFailure(bool on);
 
 }  // namespace rtl

@@ -32,5 +32,7 @@ int64_t ReadableBySeam(int64_t count);
 void ChargeReadSeam(int64_t read);
 // True while the seam makes deletes fail.
 bool DeletesFailBySeam();
+// True while the seam makes directory flushes fail.
+bool DirectoryFlushFailsBySeam();
 
 }  // namespace rtl::detail

@@ -35,6 +35,7 @@ class CopyTest : public WindowTest {
   void TearDown() override {
     rtl::SimulateReadErrorAfter(-1);
     rtl::SimulateDeleteFailure(false);
+    rtl::SimulateDirectoryFlushFailure(false);
     CancelFlag = 0;
     WindowTest::TearDown();
   }
@@ -277,6 +278,20 @@ TEST_F(CopyTest, MoveDeletesOnlyTheGamesItStoredWhole) {
             (std::vector<std::string>{"Beta", "Alpha", "Gamma"}));
   EXPECT_EQ(ReadBytes(Dest(PartFileName(gamma, 0))), PartData(gamma, 0, 500));
   EXPECT_FALSE(Form1->File1->Enabled);
+}
+
+// Until the destination's new entries are on the medium a pulled drive can lose the game there:
+// the game does not count as completed and Move keeps the source.
+TEST_F(CopyTest, MoveKeepsTheSourceWhenTheDestinationsEntriesDoNotReachTheMedium) {
+  LoadBeta();
+  rtl::SimulateDirectoryFlushFailure(true);
+  InHandler([] { Form1->Button1Click(); });
+  InHandler([] { Form1->Button29Click(); });
+  EXPECT_EQ(CancelFlag, 1);
+  ExpectSourceWhole();
+  EXPECT_EQ(Form1->ListBox1->Count(), 1);
+  EXPECT_EQ(History().front(), "<MARKED>GAME:  Beta [option: Copy] ");
+  EXPECT_EQ(History().at(History().size() - 2), "Status: Not completed");
 }
 
 TEST_F(CopyTest, FreeSpaceNoGreaterThanTheSizeShowsTheNoSpaceNotice) {

@@ -253,17 +253,17 @@ TEST_F(GameLineTest, DirectoryOfAPartsNameIsNoPart) {
 
 class CheckGamePartsTest : public WindowTest {
  protected:
-  RecordFields spec_ = {.Name = "Del", .GameId = "SLUS_999.99", .PartCount = 3};
+  RecordFields fields_ = {.Name = "Del", .GameId = "SLUS_999.99", .PartCount = 3};
   string base_ = "";
   void SetUp() override {
     WindowTest::SetUp();
-    base_ = BuildPartBaseName(RecordOf(spec_));
+    base_ = BuildPartBaseName(RecordOf(fields_));
   }
   bool PartExists(int k) const { return HostFileExists(Games(BuildPartFileName(base_, k))); }
 };
 
 TEST_F(CheckGamePartsTest, DeleteModeRemovesEveryPart) {
-  WriteParts(spec_, {PartSize, PartSize, 5});
+  WriteParts(fields_, {PartSize, PartSize, 5});
   ASSERT_EQ(
       rtl::FileSetAttr(GamesDir + BuildPartFileName(base_, 1), rtl::faReadOnly | rtl::faHidden), 0);
   string map, base = base_;
@@ -275,7 +275,7 @@ TEST_F(CheckGamePartsTest, DeleteModeRemovesEveryPart) {
 }
 
 TEST_F(CheckGamePartsTest, DeleteModeReportsAPartThatStays) {
-  WriteParts(spec_, {PartSize, PartSize, 0});
+  WriteParts(fields_, {PartSize, PartSize, 0});
   UndeletableDir locked(Games(""));
   if (!locked.Holds()) GTEST_SKIP() << "nothing here keeps a file from being deleted";
   string map, base = base_;
@@ -287,7 +287,7 @@ TEST_F(CheckGamePartsTest, DeleteModeReportsAPartThatStays) {
 }
 
 TEST_F(CheckGamePartsTest, DeleteModeWithFirstPartMissingDeletesTheRest) {
-  WriteParts(spec_, {-1, PartSize, 5});
+  WriteParts(fields_, {-1, PartSize, 5});
   WriteBytes(Games("unrelated"), "keep");
   string map, base = base_;
   CheckGameParts(kDeleteParts, map, base, GamesDir, 3);
@@ -299,7 +299,7 @@ TEST_F(CheckGamePartsTest, DeleteModeWithFirstPartMissingDeletesTheRest) {
 }
 
 TEST_F(CheckGamePartsTest, SystemPartIsNotDeleted) {
-  WriteParts(spec_, {PartSize, PartSize, 5});
+  WriteParts(fields_, {PartSize, PartSize, 5});
   ASSERT_EQ(rtl::FileSetAttr(GamesDir + BuildPartFileName(base_, 0), rtl::faSysFile), 0);
   string map, base = base_;
   CheckGameParts(kDeleteParts, map, base, GamesDir.substr(0, GamesDir.size() - 1), 3);
@@ -310,7 +310,7 @@ TEST_F(CheckGamePartsTest, SystemPartIsNotDeleted) {
 }
 
 TEST_F(CheckGamePartsTest, EmptyPartAfterAMissingOneEndsWithTheMissing) {
-  WriteParts(spec_, {0, -1, 0});
+  WriteParts(fields_, {0, -1, 0});
   string map, base = base_;
   CheckGameParts(kCheckParts, map, base, GamesDir, 3);
   EXPECT_EQ(map, "1.3");
@@ -318,7 +318,7 @@ TEST_F(CheckGamePartsTest, EmptyPartAfterAMissingOneEndsWithTheMissing) {
 }
 
 TEST_F(CheckGamePartsTest, CountZeroLooksAtNothing) {
-  WriteParts(spec_, {PartSize});
+  WriteParts(fields_, {PartSize});
   NoticeCode = NoticeWriteFailed;
   string map = "stale", base = base_;
   CheckGameParts(kDeleteParts, map, base, GamesDir, 0);

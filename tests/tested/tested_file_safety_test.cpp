@@ -209,4 +209,42 @@ TEST_F(TestedPanelTest, FailedDeleteKeepsTheEntry) {
   EXPECT_EQ(Lines().size(), 2u);
 }
 
+// Clicks that wait while a change is written: a line and then "Add", "Modify " or "Delete".
+struct QueuedClickCase {
+  const char* Name;
+  ui::Button* TForm1::*Button;
+};
+
+void PrintTo(const QueuedClickCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class TestedQueuedClickTest : public TestedPanelTest,
+                              public ::testing::WithParamInterface<QueuedClickCase> {};
+
+TEST_P(TestedQueuedClickTest, ClicksWaitingDuringARewriteOpenNoDialog) {
+  WriteFile("Bravo\r\nCharlie\r\nDelta\r\n");
+  Open();
+  Click(*Form1->Button44);
+  ASSERT_TRUE(ui::TypeAsUser(*Form1->Edit6, "Alpha"));
+  // A dialog opened on a line that the reload then replaces would act on another line.
+  backend_->Later(1, [&] {
+    ui::SelectLinesAsUser(*Form1->ListBox3, {2});
+    ui::ClickAsUser(*(Form1->*GetParam().Button));
+  });
+  Click(*Form1->Button47);
+  EXPECT_TRUE(backend_->TakeErrors().empty());
+  EXPECT_FALSE(Form1->Panel38->Visible);
+  EXPECT_FALSE(Form1->Panel19->Visible);
+  EXPECT_TRUE(Form1->Panel16->IsUsable());
+  EXPECT_EQ(FileBytes(), "Alpha\r\nBravo\r\nCharlie\r\nDelta\r\n");
+  EXPECT_EQ(Form1->ListBox3->ItemIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TestedQueuedClickTest,
+                         ::testing::Values(QueuedClickCase{"Add", &TForm1::Button44},
+                                           QueuedClickCase{"Modify", &TForm1::Button45},
+                                           QueuedClickCase{"Delete", &TForm1::Button50}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
