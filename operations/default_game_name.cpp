@@ -1,9 +1,11 @@
 #include "operations/default_game_name.h"
 
+#include <vector>
+
 #include "platform/rtl/attributes.h"
-#include "platform/rtl/file_ops.h"
 #include "platform/rtl/find_files.h"
 #include "platform/rtl/text.h"
+#include "storage/files.h"
 #include "storage/name_hash.h"
 
 namespace {
@@ -17,19 +19,16 @@ bool HasEntry(const std::string& pattern) {
   return found;
 }
 
-// Part K of the game as it is named before the recovery.
-std::string OldPartName(const std::string& firstPartName, int k) {
-  std::string name = firstPartName;
-  rtl::SetCharAt(name, rtl::Length(name), static_cast<char>('0' + k));
-  return name;
-}
-
-// Renames parts First down to 0 from their new names back to their old ones.
-void RenameBack(const std::string& dir, const std::string& hash, const std::string& firstPartName,
-                int first, const std::string& gameId) {
-  for (int k = first; k >= 0; --k) {
-    rtl::RenameFile(dir + BuildRecoveredPartName(hash, gameId, k),
-                    dir + OldPartName(firstPartName, k));
+// The paths of parts 0 to Count - 1 in Dir before the recovery renames them, and after.
+void RecoveredPartPaths(const std::string& dir, const std::string& newName,
+                        const std::string& firstPartName, uint8_t count, const std::string& gameId,
+                        std::vector<std::string>& before, std::vector<std::string>& after) {
+  const std::string hash = HashGameName(newName);
+  std::string old = firstPartName;
+  for (int k = 0; k < count; ++k) {
+    rtl::SetCharAt(old, rtl::Length(old), static_cast<char>('0' + k));
+    before.push_back(dir + old);
+    after.push_back(dir + BuildRecoveredPartName(hash, gameId, k));
   }
 }
 
@@ -49,20 +48,17 @@ std::string BuildRecoveredPartName(const std::string& hash, const std::string& g
 bool RenameRecoveredGameParts(const std::string& dir, const std::string& newName,
                               const std::string& firstPartName, uint8_t count,
                               const std::string& gameId) {
-  const std::string hash = HashGameName(newName);
-  for (int k = 0; k < count; ++k) {
-    if (!rtl::RenameFile(dir + OldPartName(firstPartName, k),
-                         dir + BuildRecoveredPartName(hash, gameId, k))) {
-      // Half renamed, the game would be neither under its old names nor under its new ones.
-      RenameBack(dir, hash, firstPartName, k - 1, gameId);
-      return false;
-    }
-  }
-  return true;
+  std::vector<std::string> before;
+  std::vector<std::string> after;
+  RecoveredPartPaths(dir, newName, firstPartName, count, gameId, before, after);
+  return RenameFilesTogether(before, after);
 }
 
 void UndoRecoveredGameRenames(const std::string& dir, const std::string& newName,
                               const std::string& firstPartName, uint8_t count,
                               const std::string& gameId) {
-  RenameBack(dir, HashGameName(newName), firstPartName, count - 1, gameId);
+  std::vector<std::string> before;
+  std::vector<std::string> after;
+  RecoveredPartPaths(dir, newName, firstPartName, count, gameId, before, after);
+  RenameFilesTogether(after, before);
 }

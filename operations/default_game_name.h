@@ -16,7 +16,8 @@ std::string BuildRecoveredPartName(const std::string& hash, const std::string& g
 bool RenameRecoveredGameParts(const std::string& dir, const std::string& newName,
                               const std::string& firstPartName, uint8_t count,
                               const std::string& gameId);
-// Gives parts 0 to Count - 1 back their old names, after a record that could not be stored.
+// Gives parts 0 to Count - 1 back their old names, after a record that could not be stored: all
+// of them, or none when one cannot be renamed back (the game then stays whole under its new names).
 void UndoRecoveredGameRenames(const std::string& dir, const std::string& newName,
                               const std::string& firstPartName, uint8_t count,
                               const std::string& gameId);

@@ -41,11 +41,14 @@ bool MatchFirstPartToListing(const std::string& dir, const std::string& fileName
   const int count = listing.Count();
   for (int i = 0; i < count; ++i) {
     std::string line = listing.Item(i);
-    // A line cut before its state byte (that byte is itself the cut) cannot take the repair.
+    // A line cut at its state byte (a byte of 208 lists as the zero character that ends it)
+    // takes the repaired byte in its place; the rewrite gives back the bytes lost after it.
     if (rtl::Length(line) >= kStateColumn) {
       rtl::SetCharAt(line, kStateColumn, kCodedZero);
-      listing.SetItem(i, line);
+    } else {
+      line += kCodedZero;
     }
+    listing.SetItem(i, line);
     const std::string lineId = TrimSpaces(UpperCaseAscii(rtl::Copy(line, kIdColumn, kIdLength)));
     const std::string lineName = TrimSpaces(rtl::Copy(line, 1, kRecordNameSize));
     if (id != lineId || hash != HashGameName(lineName)) continue;

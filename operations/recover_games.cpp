@@ -29,8 +29,6 @@
 
 namespace {
 
-const std::string kGamesListName = "ul.cfg";
-const std::string kSafetyCopyName = "ul-old.cfg";
 const std::string kFirstPartPattern = "ul.*.00";
 // The first parts that the passes take: hidden and system files and directories are left out.
 constexpr int kFirstPartAttr = rtl::faReadOnly | rtl::faArchive;
@@ -73,9 +71,17 @@ void ListFirstParts(const std::string& dir) {
   rtl::FindClose(rec);
 }
 
+// The loaded list's directory, letter case ignored.
+bool IsLoadedDirectory(const std::string& dir) {
+  return !GamesDir.empty() && rtl::SameText(dir, GamesDir);
+}
+
+// A run of the loaded directory may have stored records before the failure: the table is read
+// again, or the next Sort, Delete or Move would write the list back without them.
 void EndRecoveryWithNotice() {
   Form1->Panel43->Visible = false;
   ShowNotice();
+  if (IsLoadedDirectory(RunDir)) ReloadGamesList();
 }
 
 // Every name dealt with by the first two passes: the run ends here.
@@ -182,11 +188,6 @@ void RegisterRemainingGames(const std::string& dir) {
   }
   EnableRecoverCloseButton();
   ShowRecoverProgress();
-}
-
-// The loaded list's directory, letter case ignored.
-bool IsLoadedDirectory(const std::string& dir) {
-  return !GamesDir.empty() && rtl::SameText(dir, GamesDir);
 }
 
 }  // namespace

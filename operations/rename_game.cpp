@@ -71,7 +71,7 @@ void RenameSelectedGame() {
   games.SetItem(focused, RenamedLine(oldLine, newName, lastPart));
   // The file, not the table, is what the loaders read: a name it cannot carry is undone. Its
   // notice 4 has been shown.
-  if (!WriteGamesListFile(GamesDir + "ul.cfg")) {
+  if (!WriteGamesListFile(GamesDir + kGamesListName)) {
     std::string back = lastPart;
     if (RenameGameParts(HashGameName(GetGameLineName(oldLine)), GamesDir, back, count)) {
       games.SetItem(focused, oldLine);

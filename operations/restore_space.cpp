@@ -130,8 +130,7 @@ void TForm1::Button10Click() {
   Label40->Caption = rtl::IntToStr(GameFiles);
   Label41->Caption = rtl::IntToStr(AllFiles - GameFiles - EmptyFiles);
   Label42->Caption = FormatLostSpace(StrayBytes);
-  Label45->Caption =
-      FormatGigabytes(kGigabytesOfDrive, UpperCaseAscii(rtl::Copy(GamesDir, 1, 1)), 0);
+  Label45->Caption = FormatFreeSpace(GamesDir);
   Label47->Caption = "[ " + rtl::Copy(GamesDir, 1, 2) + " ]";
   Label52->Caption = rtl::IntToStr(EmptyFiles);
   if (StrayBytes == 0 && EmptyFiles == 0) Button13->Enabled = false;

@@ -42,3 +42,12 @@ bool ForceDeleteFile(const std::string& path) {
   rtl::FileSetAttr(name, rtl::faArchive);
   return rtl::DeleteFile(name);
 }
+
+bool RenameFilesTogether(const std::vector<std::string>& from, const std::vector<std::string>& to) {
+  for (size_t k = 0; k < from.size(); ++k) {
+    if (rtl::RenameFile(from[k], to[k])) continue;
+    while (k-- > 0) rtl::RenameFile(to[k], from[k]);
+    return false;
+  }
+  return true;
+}

@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 std::string AddTrailingBackslash(const std::string& path);
 // The size of a file in bytes; 4294967295 when it is missing or cannot be measured.
 int64_t GetFileSize64(const std::string& path);
 // Clears read-only, hidden and system, then deletes; true when the file is gone.
 bool ForceDeleteFile(const std::string& path);
+// Renames each From[k] to To[k] in order, every one or none: when one fails, those already
+// renamed get their old names back and the result is false. A game's parts are never left split
+// between two names.
+bool RenameFilesTogether(const std::vector<std::string>& from, const std::vector<std::string>& to);

@@ -1,5 +1,8 @@
 #include "storage/games_list_file.h"
 
+#include <cstring>
+#include <vector>
+
 #include "operations/name_clash.h"
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_ops.h"
@@ -20,8 +23,6 @@
 
 namespace {
 
-const std::string kGamesListName = "ul.cfg";
-const std::string kSafetyCopyName = "ul-old.cfg";
 constexpr int kSafetyCopyAttr = rtl::faReadOnly | rtl::faHidden | rtl::faArchive;
 // A file with any of these cannot be created over or truncated.
 constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
@@ -56,18 +57,34 @@ void WriteGamesTable(TempFile& temp, bool& whole) {
   }
 }
 
-// Copies the whole records of an existing games list; a partial tail is left behind.
-bool CopyWholeRecords(const std::string& path, TempFile& temp, bool& whole) {
+// The whole records of an existing games list; a partial tail is left behind. False when the
+// file cannot be opened or a read fails.
+bool ReadWholeRecords(const std::string& path, std::vector<GameRecord>& records) {
   rtl::File source;
   rtl::AssignFile(source, path);
   rtl::Reset(source);
   if (rtl::IOResult() != 0) return false;
   GameRecord rec;
   bool failed = false;
-  while (whole && ReadGameRecord(source, rec, failed)) WriteRecord(temp, rec, whole);
+  while (ReadGameRecord(source, rec, failed)) records.push_back(rec);
   rtl::CloseFile(source);
   rtl::IOResult();
   return !failed;
+}
+
+// The record of listing line I. A line cut at a zero character has lost the bytes from there
+// on; they are taken back from the listed file's record I when its listed start is the line's.
+GameRecord ListedRecord(const std::string& line, size_t i, const std::vector<GameRecord>& onDisk) {
+  GameRecord rec = BuildRecordFromRecordLine(line);
+  const size_t kept = line.size();
+  if (kept >= kRecordSize || i >= onDisk.size() ||
+      FormatRecordLine(onDisk[i]).compare(0, kRecordLinePlainLength, line, 0,
+                                          kRecordLinePlainLength) != 0) {
+    return rec;
+  }
+  std::memcpy(reinterpret_cast<uint8_t*>(&rec) + kept,
+              reinterpret_cast<const uint8_t*>(&onDisk[i]) + kept, kRecordSize - kept);
+  return rec;
 }
 
 // Reads whole records into the games table; true when the file gave at least one and every
@@ -178,12 +195,17 @@ void StoreGameRecord(const std::string& dir, const GameRecord& record, int index
   bool whole = true;
   if (replacing) {
     ui::ListBox* listing = Form1->ListBox6;
+    // Only to give cut lines their lost bytes back: the listing is what is written.
+    std::vector<GameRecord> onDisk;
+    ReadWholeRecords(target, onDisk);
     for (int i = 0; i < listing->Count() && whole; ++i) {
-      WriteRecord(temp, i == index ? record : BuildRecordFromRecordLine(listing->Item(i)), whole);
+      WriteRecord(temp, i == index ? record : ListedRecord(listing->Item(i), i, onDisk), whole);
     }
   } else {
     // An append is a rewrite too: the old records, then the new one, put in place whole.
-    if (attr != kNoFile && !CopyWholeRecords(target, temp, whole)) whole = false;
+    std::vector<GameRecord> old;
+    if (attr != kNoFile && !ReadWholeRecords(target, old)) whole = false;
+    for (const GameRecord& rec : old) WriteRecord(temp, rec, whole);
     WriteRecord(temp, record, whole);
   }
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;

@@ -8,6 +8,10 @@
 #include "platform/rtl/untyped_file.h"
 #include "storage/game_record.h"
 
+// The games-list file of a games directory and its safety copy beside it.
+inline const std::string kGamesListName = "ul.cfg";
+inline const std::string kSafetyCopyName = "ul-old.cfg";
+
 // Reads Path into the games table, checking every game's parts in GamesDir; false when the file
 // is missing, empty or unreadable (notice 3 shown at once).
 bool LoadGamesListFile(const std::string& path);

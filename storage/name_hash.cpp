@@ -5,6 +5,7 @@
 
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
+#include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/plain_text.h"
 #include "window/notices.h"
@@ -94,12 +95,9 @@ bool RenameGameParts(const std::string& newHash, const std::string& dir, std::st
         return false;
       }
     }
-    for (int k = 0; k < count; ++k) {
-      if (!rtl::RenameFile(from[k], to[k])) {
-        for (int done = k - 1; done >= 0; --done) rtl::RenameFile(to[done], from[done]);
-        NoticeCode = NoticeWriteFailed;
-        return false;
-      }
+    if (!RenameFilesTogether(from, to)) {
+      NoticeCode = NoticeWriteFailed;
+      return false;
     }
   }
   partName = renamed;

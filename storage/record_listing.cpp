@@ -12,7 +12,7 @@
 namespace {
 
 // Bytes from here on are listed as their value plus this, so small numbers read as digits.
-constexpr int kCodedFrom = 46;
+constexpr int kCodedFrom = kRecordLinePlainLength;
 constexpr uint8_t kCodeOffset = 48;
 
 }  // namespace
@@ -36,7 +36,8 @@ void LoadRecordListing(const std::string& dir, bool fromSafetyCopy) {
   listing->Clear();
   rtl::IOResult();
   rtl::File file;
-  rtl::AssignFile(file, AddTrailingBackslash(dir) + (fromSafetyCopy ? "ul-old.cfg" : "ul.cfg"));
+  rtl::AssignFile(file,
+                  AddTrailingBackslash(dir) + (fromSafetyCopy ? kSafetyCopyName : kGamesListName));
   rtl::Reset(file);
   if (rtl::IOResult() != 0) return;
   GameRecord rec;

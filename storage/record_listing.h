@@ -6,7 +6,11 @@
 
 #include "storage/game_record.h"
 
-// Characters 1-46: bytes 0-45, a zero byte as a space; 47-64: bytes 46-63 plus 48.
+// Characters 1-46 of a RecordLine are bytes 0-45 as they are, a zero byte as a space.
+constexpr int kRecordLinePlainLength = 46;
+
+// Characters 1-46: bytes 0-45, a zero byte as a space; 47-64: bytes 46-63 plus 48. A byte of 208
+// gives a zero character, where the listing ends the line.
 std::string FormatRecordLine(const GameRecord& rec);
 // Lists Dir + "ul.cfg", or Dir + "ul-old.cfg"; empty when the file cannot be opened or read.
 void LoadRecordListing(const std::string& dir, bool fromSafetyCopy);

@@ -82,6 +82,41 @@ TEST_F(RecoverGamesTest, PartsThatCannotBeRenamedLeaveTheGameAsItWas) {
   EXPECT_EQ(ReadBytes(Rec("ul.cfg")), "");
 }
 
+TEST_F(RecoverGamesTest, OnlyAHiddenFirstPartListsNothingAndLeavesTheListAsItWas) {
+  const std::string list = MakeGamesList({{"Other Game", "SLUS_200.62", 1, 0x14, 1}});
+  WriteBytes(Rec("ul.cfg"), list);
+  ASSERT_EQ(rtl::FileSetAttr(dir_ + std::filesystem::path(LostPart(0)).filename().string(),
+                             rtl::faHidden),
+            0);
+  InHandler([] { Form1->Recuperarjuegos1Click(); });
+  Form1->DirectoryListBox6->SetDirectory(dir_);
+  EXPECT_EQ(Form1->Label105->Caption, "Yes");
+  InHandler([] { Form1->Button51Click(); });
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{});
+  EXPECT_EQ(Form1->Label122->Caption, "0");
+  EXPECT_EQ(Form1->Label117->Caption, "  0 %");
+  EXPECT_TRUE(Form1->Button34->Enabled);
+  EXPECT_EQ(ReadBytes(Rec("ul.cfg")), list);
+  EXPECT_TRUE(HostFileExists(LostPart(0)));
+  EXPECT_TRUE(HostFileExists(LostPart(1)));
+}
+
+// A byte of 208 lists as a zero character, where the listing's line ends: the rewrite from the
+// listing must not lose the bytes after it.
+TEST_F(RecoverGamesTest, RecordsWithAByteThatCutsTheirListedLineAreWrittenBackWhole) {
+  std::string lost = MakeRecordBytes({kLost.Name, kLost.GameId, 2, 0x14, 208});
+  std::string other = MakeRecordBytes({"Other Game", "SLUS_200.62", 1, 0x14});
+  other[55] = static_cast<char>(208);
+  WriteBytes(Rec("ul.cfg"), lost + other);
+  Recover();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{});
+  EXPECT_EQ(Form1->Label121->Caption, "0");
+  // The lost game's state byte repaired, nothing else changed.
+  lost[46] = 0;
+  EXPECT_EQ(ReadBytes(Rec("ul.cfg")), lost + other);
+  EXPECT_TRUE(HostFileExists(LostPart(1)));
+}
+
 TEST_F(RecoverGamesTest, ADefaultNameThatAHiddenFileUsesIsPassedOver) {
   const std::string taken = DefaultPart("GAME0", 0);
   WriteBytes(taken, "not a game of ours");
@@ -112,6 +147,25 @@ TEST_F(RecoverGamesTest, ADirectoryRemovedBeforeAnalyzeStopsTheRunWithANotice) {
   EXPECT_FALSE(HostFileExists(drive_.Host("c/ul.cfg")));
   EXPECT_FALSE(HostFileExists(drive_.Host("ul.cfg")));
   EXPECT_TRUE(Form1->File1->Enabled);
+}
+
+TEST_F(RecoverGamesTest, ARunOfTheLoadedDirectoryEndedByANoticeLeavesTheTableAsTheListIs) {
+  const RecordFields kept{"Kept Game", "SLUS_200.62", 1, 0x14};
+  WriteBytes(Games("ul.cfg"), MakeGamesList({kept}));
+  WriteParts(kept, {PartSize / 2});
+  WriteParts({"First Lost", "SLES_100.01"}, {PartSize / 3});
+  WriteParts({"Second Lost", "SLES_100.02"}, {PartSize / 3});
+  InHandler([] { LoadGamesListFile(GamesListPath); });
+  // The rewrite of ul.cfg (one record) and the first game's append (two) fit; the second's not.
+  rtl::SimulateDiskFullAfter(3 * kRecordSize);
+  dir_ = GamesDir;
+  Recover();
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"It was impossible to write to disc,verify copy protection."});
+  ASSERT_EQ(ReadBytes(Games("ul.cfg")).size(), 2u * kRecordSize);
+  // A Sort, Delete or Move would else write the list back without the game just recovered.
+  ASSERT_EQ(Form1->ListBox1->Count(), 2);
+  EXPECT_EQ(Form1->ListBox1->Item(1).substr(0, 5), "GAME0");
 }
 
 TEST_F(RecoverGamesTest, LoadWithoutAGamesListReportsItAndKeepsTheOpenList) {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "storage/games_list_file.h"
+#include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "tests/support/games_dir.h"
 #include "tests/support/undeletable_dir.h"
@@ -70,6 +72,18 @@ TEST_F(RestoreSpaceTest, TheListIsReadAgainBeforeTheScan) {
   EXPECT_EQ(Form1->Label41->Caption, "1");
   InHandler([] { Form1->Button13Click(); });
   EXPECT_TRUE(HostFileExists(Games(PartOf(kAdded))));
+  EXPECT_FALSE(HostFileExists(Games("ul.stray")));
+}
+
+TEST_F(RestoreSpaceTest, AnOkGamesPartsAndTheListStayInWhateverLetterCaseTheDiskSpellsThem) {
+  std::filesystem::rename(Games("ul.cfg"), Games("UL.CFG"));
+  std::filesystem::rename(Games(PartOf(kKept)), Games(UpperCaseAscii(PartOf(kKept))));
+  InHandler([] { Form1->Button10Click(); });
+  EXPECT_EQ(Form1->Label40->Caption, "2");
+  InHandler([] { Form1->Button13Click(); });
+  EXPECT_TRUE(Form1->Panel7->Visible);
+  EXPECT_EQ(ReadBytes(Games("UL.CFG")), MakeGamesList({kKept}));
+  EXPECT_TRUE(HostFileExists(Games(UpperCaseAscii(PartOf(kKept)))));
   EXPECT_FALSE(HostFileExists(Games("ul.stray")));
 }
 

@@ -356,6 +356,19 @@ TEST_F(StoreGameRecordTest, ReplaceModeWithNoIndexWritesTheListingAlone) {
   EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}));
 }
 
+TEST_F(StoreGameRecordTest, ReplaceModeKeepsTheBytesThatEndAListedLine) {
+  // A foreign record with a byte of 208, which lists as the zero character that ends its line.
+  string foreign = MakeRecordBytes(kFirst);
+  foreign[47] = static_cast<char>(208);
+  foreign[60] = 7;
+  WriteBytes(Dest("ul.cfg"), foreign + MakeRecordBytes(kSecond));
+  LoadRecordListing(dest_, false);
+  ASSERT_LT(Form1->ListBox6->Item(0).size(), 64u);
+  OverwriteFlag = 1;
+  StoreGameRecord(dest_, record_, 1);
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), foreign + BytesOf(record_));
+}
+
 TEST_F(StoreGameRecordTest, AppendCreatesTheList) {
   StoreGameRecord(dest_, record_, -1);
   EXPECT_EQ(ReadBytes(Dest("ul.cfg")), BytesOf(record_));
