@@ -20,6 +20,8 @@ constexpr char kCaptionPattern[] = "^Kelvane ver 1\\.02 \\(English\\)$";
 constexpr auto kWindowLimit = 30s;
 constexpr auto kToolLimit = 20s;
 constexpr auto kPollPause = 50ms;
+// Well inside the time in which two clicks make a double click.
+constexpr int kDoubleClickGapMs = 80;
 
 constexpr const char* kTools[] = {"Xvfb", "xdotool", "xwininfo", "xprop", "import", "convert"};
 
@@ -147,6 +149,11 @@ void RealWindowTest::ClickAt(const std::string& window, ClientPoint at,
   argv.insert(argv.end(), {"click", "1"});
   if (!modifier.empty()) argv.insert(argv.end(), {"keyup", modifier});
   Tool(argv);
+}
+
+void RealWindowTest::DoubleClickAt(const std::string& window, ClientPoint at) {
+  Tool({"xdotool", "mousemove", "--window", window, std::to_string(at.X), WindowY(at.Y), "click",
+        "--repeat", "2", "--delay", std::to_string(kDoubleClickGapMs), "1"});
 }
 
 void RealWindowTest::ClickAtWindow(const std::string& window, int x, int y) {

@@ -64,6 +64,7 @@ class RealWindowTest : public testing::Test {
   void PressKeys(const std::string& window, const std::string& keys);
   // A click of the left button at a client point; Modifier ("shift", "ctrl") held meanwhile.
   void ClickAt(const std::string& window, ClientPoint at, const std::string& modifier = "");
+  void DoubleClickAt(const std::string& window, ClientPoint at);
   void ClickAtWindow(const std::string& window, int x, int y);
   void MoveMouseTo(const std::string& window, ClientPoint at);
   // A screenshot of the window, menu bar included, under Name in the test's directory.

@@ -28,6 +28,7 @@ constexpr char kNavy[] = "000080";
 constexpr char kCaptionBlue[] = "2F5FB3";
 constexpr int kPartBytes = 700 << 20;
 constexpr int kGamesLineHeight = 15;
+constexpr int kDirectoryLineHeight = 13;
 // Inside a panel or strip, clear of its border and its text.
 constexpr int kInset = 4;
 // The games list's lines end in spaces there; the drop-down arrow of a combo box.
@@ -169,6 +170,24 @@ TEST_F(WindowInputTest, TheHintOfAClickedGameShowsWhenTheMouseMovesOn) {
   ClickAt(window_, line);
   MoveMouseTo(window_, {line.X - 2, line.Y});
   EXPECT_TRUE(WaitUntil([&] { return CountOtherWindows(window_) > 0; }, kHintLimit));
+}
+
+TEST_F(WindowInputTest, ADialogOpeningUnderTheStillMouseHidesTheHintsBeneathIt) {
+  fs::create_directory(root_ / "copy");
+  StartWithGames();
+  ClickAt(window_, CentreOf("Button1"));
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel22"), kCaptionBlue); }, kShowLimit));
+  // The destination: the directory below the root, the second line of the list.
+  ClientPoint root = FirstLineOf("DirectoryListBox3");
+  DoubleClickAt(window_, {root.X, root.Y + kDirectoryLineHeight});
+  // "Copy" hides the copy dialog and the progress panel comes up where the mouse rests,
+  // above the games list.
+  ClickAt(window_, CentreOf("Button11"));
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel14"), kCaptionBlue); }, kShowLimit));
+  KeepScreenshot(Shot("progress_under_still_mouse.png"));
+
+  // No hint of the games list shows through the panel.
+  EXPECT_FALSE(WaitUntil([&] { return CountOtherWindows(window_) > 0; }, kHintLimit));
 }
 
 }  // namespace

@@ -22,6 +22,18 @@ void CloseWindow(Fl_Widget*, void*) {
   Application.Terminate();
 }
 
+// The topmost widget at the mouse inside Group, as a move of the mouse would find it.
+Fl_Widget* WidgetAtMouse(Fl_Group& group) {
+  for (int i = group.children(); i-- > 0;) {
+    Fl_Widget* child = group.child(i);
+    if (!child->visible() || !Fl::event_inside(child)) continue;
+    Fl_Group* inner = child->as_group();
+    Fl_Widget* deeper = inner ? WidgetAtMouse(*inner) : nullptr;
+    return deeper ? deeper : child;
+  }
+  return nullptr;
+}
+
 Fl_Double_Window& CreateWindow(const Form& form) {
   Fl_Group::current(nullptr);
   auto* window = new Fl_Double_Window(form.Width, form.Height + kMenuBarHeight);
@@ -63,6 +75,7 @@ void FormWindow::Sync() {
   for (const auto& binding : bindings_) binding->Sync(0, kMenuBarHeight);
   menu_->Sync();
   SyncFocus();
+  SyncBelowMouse();
 }
 
 void FormWindow::Redraw(const Control& control) {
@@ -137,6 +150,26 @@ void FormWindow::SyncFocus() {
   }
   // A control that cannot take the focus yet (its panel still hidden) gets it when it can.
   if (window_.shown() && found->second->Widget().take_focus()) shownFocus_ = wanted;
+}
+
+// A dialog that opens under a still mouse covers the control the mouse was on; FLTK would
+// go on taking that control for the one under the mouse and show its hint above the dialog.
+// The mouse is moved on the spot, as a user's nudge would, to find what lies there now.
+void FormWindow::SyncBelowMouse() {
+  Fl_Widget* below = Fl::belowmouse();
+  if (!below || below->window() != &window_ || Fl::pushed() || Fl::grab() || Fl::modal()) {
+    return;
+  }
+  Fl_Widget* top = WidgetAtMouse(window_);
+  if (!top || top->contains(below) || below->contains(top)) {
+    movedFor_ = nullptr;
+    return;
+  }
+  // Once for each widget: one that FLTK would not take for the one under the mouse must not
+  // make every update move the mouse again.
+  if (top == movedFor_) return;
+  movedFor_ = top;
+  Fl::handle(FL_MOVE, &window_);
 }
 
 }  // namespace ui::fltk

@@ -35,6 +35,7 @@ class FormWindow {
   void BuildNewControls();
   void SyncWindow();
   void SyncFocus();
+  void SyncBelowMouse();
   Fl_Group& GroupFor(const Control& control);
 
   Form& form_;
@@ -49,6 +50,8 @@ class FormWindow {
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   const Control* shownFocus_ = nullptr;
+  // The widget at a still mouse for which the widget under it was last looked up again.
+  const Fl_Widget* movedFor_ = nullptr;
 };
 
 }  // namespace ui::fltk

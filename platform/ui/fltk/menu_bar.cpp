@@ -1,6 +1,7 @@
 #include "platform/ui/fltk/menu_bar.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 
 #include "platform/ui/fltk/label_text.h"
 #include "platform/ui/fltk/shortcut_keys.h"
@@ -16,6 +17,22 @@ constexpr int kMenuFontPixels = 12;
 // and the padding.
 constexpr int kFirstTitleLeft = 3;
 constexpr int kTitlePadding = 16;
+// FLTK leaves hardly a space between the widest item of a menu and its shortcut
+// ("General information Ctrl+G"); the items of the menus measure this much wider.
+constexpr int kShortCutGap = 16;
+constexpr Fl_Labeltype kItemLabel = FL_FREE_LABELTYPE;
+
+void DrawItemLabel(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
+  fl_font(label->font, label->size);
+  fl_color(static_cast<Fl_Color>(label->color));
+  fl_draw(label->value, x, y, w, h, align, label->image);
+}
+
+void MeasureItemLabel(const Fl_Label* label, int& w, int& h) {
+  fl_font(label->font, label->size);
+  fl_measure(label->value, w, h);
+  w += kShortCutGap;
+}
 
 // A press on a disabled menu opens nothing. FLTK would hold the mouse for a menu that never
 // shows, and the next clicks anywhere in the window would be lost.
@@ -70,6 +87,7 @@ MenuBar::MenuBar(Form& form, Fl_Group& parent, int width, int height)
   bar_.textsize(kMenuFontPixels);
   bar_.labelsize(kMenuFontPixels);
   bar_.box(FL_FLAT_BOX);
+  Fl::set_labeltype(kItemLabel, DrawItemLabel, MeasureItemLabel);
   Rebuild();
 }
 
@@ -95,6 +113,8 @@ void MenuBar::Add(MenuItem& item) {
   std::vector<MenuItem*> inner = ItemsOf(item);
   shown.flags = (inner.empty() ? 0 : FL_SUBMENU) | StateFlagsOf(item);
   shown.labelsize_ = kMenuFontPixels;
+  // The titles in the bar keep FLTK's own measure: their places are where FLTK puts them.
+  if (inner.empty()) shown.labeltype_ = kItemLabel;
   items_.push_back(shown);
   if (inner.empty()) return;
   for (MenuItem* child : inner) Add(*child);
