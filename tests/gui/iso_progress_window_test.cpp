@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "storage/name_hash.h"
@@ -106,9 +107,21 @@ TEST_F(IsoProgressWindowTest, TheBarsShowTheJobDoneOnTheNavyPanel) {
   EXPECT_EQ(fs::file_size(root_ / "Beta Quest.iso"), static_cast<uintmax_t>(kPartBytes));
 }
 
-// "Create" also runs when it takes the focus, and a mouse press gives it the focus: one click
-// still makes one game, with no second batch meeting the first one's record.
-TEST_F(IsoProgressWindowTest, OneClickOnCreateMakesOneGame) {
+struct CreateCase {
+  const char* Name;
+  bool ByTab;  // from the media buttons, else a click
+};
+
+void PrintTo(const CreateCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class CreateWindowTest : public IsoProgressWindowTest,
+                         public ::testing::WithParamInterface<CreateCase> {};
+
+// "Create" also runs when it takes the focus, by the Tab key from the media buttons or by a
+// mouse press: either way one game is made, with no second batch meeting the first one's record.
+TEST_P(CreateWindowTest, MakesOneGame) {
   std::string image(1 << 20, '\0');
   const std::string line = "BOOT2 = cdrom0:\\SLUS_203.12;1";
   image.replace(100, line.size(), line);
@@ -120,7 +133,12 @@ TEST_F(IsoProgressWindowTest, OneClickOnCreateMakesOneGame) {
   ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel34"), kCaptionBlue); }, kShowLimit));
   const std::string buttonFace = ColourAt(Shot(), InsetOf("Button39"));
   ClickAt(window_, InsetOf("FileListBox2"));
-  ClickAt(window_, CentreOf("Button39"));
+  if (GetParam().ByTab) {
+    ClickAt(window_, CentreOf("RadioButton3"));
+    PressKeys(window_, "Tab");
+  } else {
+    ClickAt(window_, CentreOf("Button39"));
+  }
   fs::path shot;
   // Done: both bars full.
   ASSERT_TRUE(WaitUntil(
@@ -136,5 +154,10 @@ TEST_F(IsoProgressWindowTest, OneClickOnCreateMakesOneGame) {
       << "the Overwrite/Skip prompt of a second batch shows";
   EXPECT_EQ(fs::file_size(root_ / "ul.cfg"), 64u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, CreateWindowTest,
+                         ::testing::Values(CreateCase{"AClick", false},
+                                           CreateCase{"TabFromTheMedia", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
