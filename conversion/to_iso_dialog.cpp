@@ -15,7 +15,6 @@
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
-#include "window/notices.h"
 #include "window/program_main.h"
 #include "window/selection.h"
 #include "window/status_line.h"
@@ -68,12 +67,7 @@ void ConvertGameLine(int index) {
 }  // namespace
 
 void TForm1::Button36Click() {
-  if (IsBadGameSelected()) {
-    NoticeCode = NoticeBadGamesRefused;
-    ShowNotice();
-    return;
-  }
-  if (ListBox1->SelCount() == 0) return;
+  if (!CanProcessSelectedGames()) return;
   FocusFirstSelectedGame();
   LockMainControls();
   Panel27->Visible = true;

@@ -89,12 +89,7 @@ bool IsGamesDirectory(const std::string& dir) {
 }
 
 void TForm1::Button1Click() {
-  if (IsBadGameSelected()) {
-    NoticeCode = NoticeBadGamesRefused;
-    ShowNotice();
-    return;
-  }
-  if (ListBox1->SelCount() == 0) return;
+  if (!CanProcessSelectedGames()) return;
   LockMainControls();
   EnableCopyDialogControls();
   Label37->Caption = Label8->Caption;

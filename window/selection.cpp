@@ -3,6 +3,7 @@
 #include "storage/game_line.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
+#include "window/notices.h"
 #include "window/status_line.h"
 
 void FocusFirstSelectedGame() {
@@ -28,6 +29,15 @@ bool IsBadGameSelected() {
     if (games.Selected(i) && IsBadGameLine(games.Item(i))) return true;
   }
   return false;
+}
+
+bool CanProcessSelectedGames() {
+  if (IsBadGameSelected()) {
+    NoticeCode = NoticeBadGamesRefused;
+    ShowNotice();
+    return false;
+  }
+  return Form1->ListBox1->SelCount() > 0;
 }
 
 void SelectGamesByChoice() {
