@@ -8,16 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/headless_window.h"
 #include "operations/copy_games.h"
 #include "operations/progress_panel.h"
 #include "platform/rtl/drives.h"
 #include "platform/ui/application.h"
-#include "platform/ui/headless/headless_backend.h"
 #include "storage/game_record.h"
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
@@ -85,12 +84,7 @@ int main(int argc, char** argv) {
   // The source's own write-back must not land in the first round.
   if (std::system("sync") != 0) return 1;
 
-  ui::headless::HeadlessBackend& backend = ui::headless::InstallHeadlessBackend();
-  ui::Application.Initialize();
-  auto window = std::make_unique<TForm1>();
-  Form1 = window.get();
-  ui::Application.FormCreated(*Form1);
-  backend.Respond("Panel18", "Button27");
+  bench::HeadlessWindow window;
   GamesDir = std::string(1, kDrive) + ":\\games\\";
   GamesListPath = GamesDir + "ul.cfg";
   ui::Application.Dispatch([] { LoadGamesListFile(GamesListPath); });
@@ -144,8 +138,6 @@ int main(int argc, char** argv) {
   std::printf("throughput ratio CopyGame/cp: %.3f\n", theirsTotal / oursTotal);
   std::printf("peak resident memory: %.1f MiB\n", bench::PeakResidentMiB());
 
-  Form1 = nullptr;
-  window.reset();
   rtl::SetDriveRoot(kDrive, "");
   return whole ? 0 : 1;
 }

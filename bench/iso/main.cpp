@@ -15,18 +15,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/headless_window.h"
 #include "conversion/create_game_from_iso.h"
 #include "conversion/join_parts_to_iso.h"
 #include "operations/name_clash.h"
 #include "operations/progress_panel.h"
 #include "platform/rtl/drives.h"
 #include "platform/ui/application.h"
-#include "platform/ui/headless/headless_backend.h"
 #include "storage/name_hash.h"
 #include "storage/sizes.h"
 #include "window/main_window.h"
@@ -78,11 +77,7 @@ Run RunOurs(const std::function<bool()>& job) {
   pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
-    ui::headless::InstallHeadlessBackend();
-    ui::Application.Initialize();
-    auto window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    ui::Application.FormCreated(*Form1);
+    bench::HeadlessWindow window;
     BuildCrcTable();
     CancelFlag = 0;
     OverwriteFlag = 0;

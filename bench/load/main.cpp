@@ -7,14 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/headless_window.h"
 #include "platform/rtl/drives.h"
 #include "platform/ui/application.h"
-#include "platform/ui/headless/headless_backend.h"
 #include "storage/game_record.h"
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
@@ -82,12 +81,7 @@ int main() {
   BuildCrcTable();
   std::vector<std::string> parts = BuildGamesDir(hostDir);
 
-  ui::headless::HeadlessBackend& backend = ui::headless::InstallHeadlessBackend();
-  ui::Application.Initialize();
-  auto window = std::make_unique<TForm1>();
-  Form1 = window.get();
-  ui::Application.FormCreated(*Form1);
-  backend.Respond("Panel18", "Button27");
+  bench::HeadlessWindow window;
   GamesDir = std::string(1, kDrive) + ":\\games\\";
   GamesListPath = GamesDir + "ul.cfg";
 
@@ -112,8 +106,6 @@ int main() {
   std::printf("stat of parts:    %8.3f ms\n", walk * 1000);
   std::printf("ratio load/stat:  %8.2f\n", load / walk);
 
-  Form1 = nullptr;
-  window.reset();
   rtl::SetDriveRoot(kDrive, "");
   return lines == kGameCount && okLines == kGameCount ? 0 : 1;
 }
