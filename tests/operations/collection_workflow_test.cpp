@@ -21,6 +21,12 @@ constexpr int64_t kBetaSize = 1024 * 1024;
 const RecordFields kAlpha{"Alpha Game", kAlphaId, 1, 0x12};
 const RecordFields kZeta{"Zeta Game", kBetaId, 1, 0x12};
 const RecordFields kGame0{"GAME0", kBetaId, 1, 0x12};
+// The first parts the loader opens for them, by the hash of each name, spelled out here so that
+// a hash that drifted shows.
+const std::string kAlphaPart = "ul.2A2791D7.SLUS_203.12.00";
+const std::string kZetaPart = "ul.1327D160.SLES_512.34.00";
+const std::string kGame0Part = "ul.1698198A.SLES_512.34.00";
+const std::string kBetaPart = "ul.EB989CA8.SLES_512.34.00";
 
 class CollectionWorkflowTest : public ::testing::Test {
  protected:
@@ -47,11 +53,11 @@ class CollectionWorkflowTest : public ::testing::Test {
     EXPECT_EQ(result.Out, ReadScenario(name + ".expected")) << result.Err;
   }
 
-  std::string Part(const std::string& dir, const RecordFields& game) const {
-    return ReadBytes(drive_.Host(dir + PartName(game.Name, game.GameId, 0)));
+  std::string Part(const std::string& dir, const std::string& name) const {
+    return ReadBytes(drive_.Host(dir + name));
   }
-  bool HasPart(const std::string& dir, const RecordFields& game) const {
-    return HostFileExists(drive_.Host(dir + PartName(game.Name, game.GameId, 0)));
+  bool HasPart(const std::string& dir, const std::string& name) const {
+    return HostFileExists(drive_.Host(dir + name));
   }
 
   TempDrive drive_{'T'};
@@ -65,28 +71,30 @@ TEST_F(CollectionWorkflowTest, GamesCutCopiedJoinedAndRecoveredKeepTheirBytes) {
   // copy rewritten after the rename and the sort.
   EXPECT_EQ(ReadBytes(drive_.Host("games/ul.cfg")), MakeGamesList({kAlpha, kZeta}));
   EXPECT_EQ(ReadBytes(drive_.Host("games/ul-old.cfg")), MakeGamesList({kAlpha, kZeta}));
-  EXPECT_EQ(Part("games/", kAlpha), alphaImage_);
-  EXPECT_EQ(Part("games/", kZeta), betaImage_);
-  EXPECT_FALSE(HasPart("games/", {"Beta", kBetaId}));
+  EXPECT_EQ(Part("games/", kAlphaPart), alphaImage_);
+  EXPECT_EQ(Part("games/", kZetaPart), betaImage_);
+  EXPECT_FALSE(HasPart("games/", kBetaPart));
   // The copy on U:, after the delete there.
   EXPECT_EQ(ReadBytes(drive_.Host("u/copy/ul.cfg")), MakeGamesList({kAlpha}));
-  EXPECT_EQ(Part("u/copy/", kAlpha), alphaImage_);
-  EXPECT_FALSE(HasPart("u/copy/", kZeta));
+  EXPECT_EQ(Part("u/copy/", kAlphaPart), alphaImage_);
+  EXPECT_FALSE(HasPart("u/copy/", kZetaPart));
   // Joined back, the image is the one cut.
   EXPECT_EQ(ReadBytes(drive_.Host("out/Alpha Game.iso")), alphaImage_);
   if (HasFailure()) return;
 
   // The list lost; a part that nothing lists and a stray file beside it.
   std::filesystem::remove(drive_.Host("u/copy/ul.cfg"));
-  WriteBytes(drive_.Host("u/copy/" + PartName(kZeta.Name, kBetaId, 0)), betaImage_);
+  WriteBytes(drive_.Host("u/copy/" + kZetaPart), betaImage_);
   WriteBytes(drive_.Host("u/copy/ul.stray"), "stray");
   RunScenario("collection_recovered");
   // Alpha by its safety-copy record; the other game under a default name, its part renamed.
   EXPECT_EQ(ReadBytes(drive_.Host("u/copy/ul.cfg")), MakeGamesList({kAlpha, kGame0}));
-  EXPECT_EQ(Part("u/copy/", kAlpha), alphaImage_);
-  EXPECT_EQ(Part("u/copy/", kGame0), betaImage_);
-  EXPECT_FALSE(HasPart("u/copy/", kZeta));
+  EXPECT_EQ(Part("u/copy/", kAlphaPart), alphaImage_);
+  EXPECT_EQ(Part("u/copy/", kGame0Part), betaImage_);
+  EXPECT_FALSE(HasPart("u/copy/", kZetaPart));
   EXPECT_FALSE(HostFileExists(drive_.Host("u/copy/ul.stray")));
+  // The recovery read the safety copy and left it as the delete wrote it.
+  EXPECT_EQ(ReadBytes(drive_.Host("u/copy/ul-old.cfg")), MakeGamesList({kAlpha}));
 }
 
 }  // namespace
