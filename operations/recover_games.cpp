@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "operations/copy_dialog.h"
 #include "operations/default_game_name.h"
 #include "operations/first_part_name.h"
 #include "operations/game_parts_probe.h"
@@ -71,9 +72,10 @@ void ListFirstParts(const std::string& dir) {
   rtl::FindClose(rec);
 }
 
-// The loaded list's directory, letter case ignored.
+// The loaded list's directory, letter case ignored, also when reached under another drive
+// letter or path: its table must be read again after records were stored there.
 bool IsLoadedDirectory(const std::string& dir) {
-  return !GamesDir.empty() && rtl::SameText(dir, GamesDir);
+  return !GamesDir.empty() && IsGamesDirectory(dir);
 }
 
 // A run of the loaded directory may have stored records before the failure: the table is read

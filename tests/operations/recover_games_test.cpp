@@ -168,6 +168,26 @@ TEST_F(RecoverGamesTest, ARunOfTheLoadedDirectoryEndedByANoticeLeavesTheTableAsT
   EXPECT_EQ(Form1->ListBox1->Item(1).substr(0, 5), "GAME0");
 }
 
+// The loaded directory analysed under another drive letter: "Ignore" must still read the table
+// again, or the next Sort would write the list back without the recovered game.
+TEST_F(RecoverGamesTest, IgnoreAfterARunOfTheLoadedDirectoryUnderAnotherLetterReadsTheList) {
+  const RecordFields kept{"Kept Game", "SLUS_200.62", 1, 0x14};
+  WriteBytes(Games("ul.cfg"), MakeGamesList({kept}));
+  WriteParts(kept, {PartSize / 2});
+  WriteParts({"Lost There", "SLES_100.01"}, {PartSize / 3});
+  InHandler([] { LoadGamesListFile(GamesListPath); });
+  const std::string oldRoot = rtl::DriveRoot('V');
+  rtl::SetDriveRoot('V', Games(""));
+  dir_ = "V:\\";
+  Recover();
+  InHandler([] { Form1->Button34Click(); });
+  InHandler([] { Form1->Button63Click(); });
+  rtl::SetDriveRoot('V', oldRoot);
+  ASSERT_EQ(ReadBytes(Games("ul.cfg")).size(), 2u * kRecordSize);
+  ASSERT_EQ(Form1->ListBox1->Count(), 2);
+  EXPECT_EQ(Form1->ListBox1->Item(1).substr(0, 5), "GAME0");
+}
+
 TEST_F(RecoverGamesTest, LoadWithoutAGamesListReportsItAndKeepsTheOpenList) {
   const RecordFields kept{"Kept Game", "SLUS_200.62", 1, 0x14};
   WriteBytes(Games("ul.cfg"), MakeGamesList({kept}));
