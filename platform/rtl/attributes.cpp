@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/rtl/host_attributes.h"
-#include "platform/rtl/host_path.h"
+#include "platform/rtl/detail/host_attributes.h"
+#include "platform/rtl/detail/host_path.h"
 #include "platform/rtl/io_result.h"
 
 namespace rtl {

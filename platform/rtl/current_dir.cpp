@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/detail/host_path.h"
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
-#include "platform/rtl/host_path.h"
 #include "platform/rtl/paths.h"
 
 namespace rtl {

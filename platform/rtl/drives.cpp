@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/rtl/host_path.h"
+#include "platform/rtl/detail/host_path.h"
 
 namespace rtl {
 

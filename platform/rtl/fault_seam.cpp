@@ -1,6 +1,6 @@
 #include "platform/rtl/fault_seam.h"
 
-#include "platform/rtl/host_file.h"
+#include "platform/rtl/detail/host_file.h"
 
 namespace rtl {
 

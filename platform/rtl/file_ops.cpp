@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "platform/rtl/attributes.h"
-#include "platform/rtl/host_attributes.h"
-#include "platform/rtl/host_file.h"
-#include "platform/rtl/host_path.h"
+#include "platform/rtl/detail/host_attributes.h"
+#include "platform/rtl/detail/host_file.h"
+#include "platform/rtl/detail/host_path.h"
 
 namespace rtl {
 

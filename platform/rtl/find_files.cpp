@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/detail/host_attributes.h"
+#include "platform/rtl/detail/host_path.h"
 #include "platform/rtl/file_ops.h"
-#include "platform/rtl/host_attributes.h"
-#include "platform/rtl/host_path.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/text.h"

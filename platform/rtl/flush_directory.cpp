@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "platform/rtl/host_file.h"
+#include "platform/rtl/detail/host_file.h"
 #include "platform/rtl/paths.h"
 
 namespace rtl {

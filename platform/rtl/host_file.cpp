@@ -1,4 +1,4 @@
-#include "platform/rtl/host_file.h"
+#include "platform/rtl/detail/host_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 
 #include "platform/rtl/attributes.h"
-#include "platform/rtl/host_attributes.h"
-#include "platform/rtl/host_path.h"
+#include "platform/rtl/detail/host_attributes.h"
+#include "platform/rtl/detail/host_path.h"
 #include "platform/rtl/io_result.h"
 
 namespace rtl::detail {

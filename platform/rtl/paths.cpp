@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "platform/rtl/detail/host_path.h"
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
-#include "platform/rtl/host_path.h"
 #include "platform/rtl/text.h"
 
 namespace rtl {

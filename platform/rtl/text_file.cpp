@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/rtl/host_file.h"
+#include "platform/rtl/detail/host_file.h"
 #include "platform/rtl/io_result.h"
 
 namespace rtl {

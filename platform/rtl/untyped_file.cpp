@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/rtl/host_file.h"
+#include "platform/rtl/detail/host_file.h"
 #include "platform/rtl/io_result.h"
 
 namespace rtl {
