@@ -20,10 +20,6 @@ namespace fs = std::filesystem;
 constexpr auto kShowLimit = 10s;
 constexpr auto kJobLimit = 30s;
 constexpr auto kSecondBatchLimit = 2s;
-constexpr char kNavy[] = "000080";
-constexpr char kWhite[] = "FFFFFF";
-constexpr char kCaptionBlue[] = "2F5FB3";
-constexpr int kGamesLineHeight = 15;
 constexpr int kInset = 4;
 constexpr int kRightEndInset = 6;
 // A few blocks of the join.

@@ -18,6 +18,11 @@
 // The private X server's screen.
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
+// Colours of the program's look as screenshots read them, and the games list's line height.
+constexpr char kNavy[] = "000080";
+constexpr char kWhite[] = "FFFFFF";
+constexpr char kCaptionBlue[] = "2F5FB3";
+constexpr int kGamesLineHeight = 15;
 
 struct Geometry {
   int X = -1;

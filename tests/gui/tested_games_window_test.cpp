@@ -14,7 +14,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kShowLimit = 10s;
 constexpr auto kWriteLimit = 10s;
-constexpr char kCaptionBlue[] = "2F5FB3";
 // Inside a strip, clear of its border and its text.
 constexpr int kInset = 4;
 

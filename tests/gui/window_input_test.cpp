@@ -24,10 +24,7 @@ namespace fs = std::filesystem;
 constexpr auto kShowLimit = 10s;
 constexpr auto kExitLimit = 10s;
 constexpr auto kHintLimit = 5s;
-constexpr char kNavy[] = "000080";
-constexpr char kCaptionBlue[] = "2F5FB3";
 constexpr int kPartBytes = 700 << 20;
-constexpr int kGamesLineHeight = 15;
 constexpr int kDirectoryLineHeight = 13;
 // Inside a panel or strip, clear of its border and its text.
 constexpr int kInset = 4;
