@@ -50,7 +50,7 @@ bool MatchFirstPartToListing(const std::string& dir, const std::string& fileName
     }
     listing.SetItem(i, line);
     const std::string lineId = TrimSpaces(UpperCaseAscii(rtl::Copy(line, kIdColumn, kIdLength)));
-    const std::string lineName = TrimSpaces(rtl::Copy(line, 1, kRecordNameSize));
+    const std::string lineName = GetRecordLineName(line);
     if (id != lineId || hash != HashGameName(lineName)) continue;
     uint8_t partCount = 0;
     uint8_t mediaType = 0;

@@ -2,10 +2,8 @@
 
 #include "operations/overwrite_prompt.h"
 #include "platform/rtl/file_ops.h"
-#include "platform/rtl/text.h"
 #include "storage/files.h"
 #include "storage/game_record.h"
-#include "storage/plain_text.h"
 #include "storage/record_listing.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -33,7 +31,7 @@ bool CheckNameClash(const std::string& dir, const std::string& name, int& index)
   }
   for (int i = 0; i < listing.Count(); ++i) {
     index = i;
-    if (TrimSpaces(rtl::Copy(listing.Item(i), 1, kRecordNameSize)) == name) {
+    if (GetRecordLineName(listing.Item(i)) == name) {
       AskOverwriteOrSkip();
       return true;
     }

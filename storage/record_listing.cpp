@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include "platform/rtl/io_result.h"
+#include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
 #include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/games_list_file.h"
+#include "storage/plain_text.h"
 #include "window/main_window.h"
 
 namespace {
@@ -70,4 +72,8 @@ GameRecord BuildRecordFromRecordLine(const std::string& line) {
 
 bool HasRecordListing() {
   return Form1->ListBox6->Count() > 0;
+}
+
+std::string GetRecordLineName(const std::string& line) {
+  return TrimSpaces(rtl::Copy(line, 1, kRecordNameSize));
 }

@@ -15,4 +15,6 @@ std::string FormatRecordLine(const GameRecord& rec);
 // Lists Dir + "ul.cfg", or Dir + "ul-old.cfg"; empty when the file cannot be opened or read.
 void LoadRecordListing(const std::string& dir, bool fromSafetyCopy);
 GameRecord BuildRecordFromRecordLine(const std::string& line);
+// The record's name as a RecordLine shows it, without the spaces at its ends.
+std::string GetRecordLineName(const std::string& line);
 bool HasRecordListing();
