@@ -4,6 +4,7 @@
 #include "platform/rtl/file_ops.h"
 #include "storage/files.h"
 #include "storage/game_record.h"
+#include "storage/games_list_file.h"
 #include "storage/record_listing.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -15,7 +16,7 @@ bool CheckNameClash(const std::string& dir, const std::string& name, int& index)
   OverwriteFlag = 0;
   ClashCheckFailed = 0;
   Form1->Label99->Caption = name;
-  const std::string path = AddTrailingBackslash(dir) + "ul.cfg";
+  const std::string path = AddTrailingBackslash(dir) + kGamesListName;
   if (!rtl::FileExists(path)) return false;
   const int64_t size = GetFileSize64(path);
   if (size == 0) return false;

@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "storage/files.h"
 #include "storage/game_line.h"
+#include "storage/games_list_file.h"
 #include "storage/name_hash.h"
 #include "storage/plain_text.h"
 #include "storage/sizes.h"
@@ -100,8 +101,7 @@ void ScanLostSpace(bool restore) {
 }
 
 bool IsListedGameFile(const std::string& name) {
-  const std::string upper = UpperCaseAscii(name);
-  if (upper == "UL.CFG" || upper == "UL-OLD.CFG") return true;
+  if (rtl::SameText(name, kGamesListName) || rtl::SameText(name, kSafetyCopyName)) return true;
   return IsOkGamePartBase(rtl::Copy(name, 1, rtl::Length(name) - kPartSuffixLength));
 }
 
