@@ -9,7 +9,6 @@
 #include "storage/game_line.h"
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
-#include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"
@@ -33,13 +32,12 @@ bool FilesLeft = false;
 
 // True when an OK line of the games table names its parts with Base (letter case ignored).
 bool IsOkGamePartBase(const std::string& base) {
-  const std::string wanted = UpperCaseAscii(base);
   const ui::ListBox& games = *Form1->ListBox1;
   for (int i = 0; i < games.Count(); ++i) {
     const std::string& line = games.Item(i);
     if (IsBadGameLine(line)) continue;
     const std::string lineBase = GetGameLinePartBaseName(line);
-    if (!lineBase.empty() && UpperCaseAscii(lineBase) == wanted) return true;
+    if (!lineBase.empty() && rtl::SameText(lineBase, base)) return true;
   }
   return false;
 }
@@ -49,9 +47,9 @@ void DeleteStrayFile(const std::string& path) {
   if (rtl::FileExists(path)) FilesLeft = true;
 }
 
-// Part 00 of each BAD game, should the scan have left it. A BAD line without
-// a part name, or with the part name of an OK line (a game listed twice, one copy damaged),
-// would send the delete to a file that is no part or to a part of a game that is kept.
+// Part 00 of each BAD game, should the scan have left it. A BAD line without a part name, or
+// with the part name of an OK line (a game listed twice, one copy damaged), would send the
+// delete to a file that is no part or to a part of a game that is kept.
 void DeleteBadGamesFirstParts() {
   ui::ListBox& games = *Form1->ListBox1;
   const int count = games.Count();
