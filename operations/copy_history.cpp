@@ -39,8 +39,9 @@ std::string IsoPathOfHead(const std::string& head) {
 
 // Two names of one file: the same text in any letter case, or the same file on the disk.
 bool NameSameFile(const std::string& a, const std::string& b) {
-  return UpperCaseAscii(TrimSpaces(a)) == UpperCaseAscii(TrimSpaces(b)) ||
-         rtl::IsSameFile(TrimSpaces(a), TrimSpaces(b));
+  const std::string first = TrimSpaces(a);
+  const std::string second = TrimSpaces(b);
+  return rtl::SameText(first, second) || rtl::IsSameFile(first, second);
 }
 
 // True when an entry from line From on names Path. An entry whose files "Clean" deleted names
