@@ -232,9 +232,7 @@ void RecoverGamesInDir() {
   ShowRecoverProgress();
   if (hasList && HasRecordListing() && !SetAsideListedGames(dir)) return;
   if (EndWhenNoNamesLeft()) return;
-  if (hasSafetyCopy && GetFileSize64(dir + kSafetyCopyName) != 0 && !RestoreSafetyCopyGames(dir)) {
-    return;
-  }
+  if (hasSafetyCopy && !RestoreSafetyCopyGames(dir)) return;
   if (EndWhenNoNamesLeft()) return;
   RegisterRemainingGames(dir);
 }
