@@ -42,7 +42,7 @@ void FindFreeDefaultGameName(const std::string& dir, std::string& name) {
 }
 
 std::string BuildRecoveredPartName(const std::string& hash, const std::string& gameId, int k) {
-  return "ul." + hash + "." + gameId + ".0" + static_cast<char>('0' + k);
+  return BuildPartFileName("ul." + hash + "." + gameId, k);
 }
 
 bool RenameRecoveredGameParts(const std::string& dir, const std::string& newName,
