@@ -5,6 +5,7 @@
 #include "operations/progress_panel.h"
 #include "platform/rtl/file_identity.h"
 #include "platform/rtl/file_ops.h"
+#include "platform/rtl/text.h"
 #include "storage/files.h"
 #include "storage/games_list_file.h"
 #include "storage/plain_text.h"
@@ -84,8 +85,7 @@ void ShowCopyDestinationSpace() {
 
 bool IsGamesDirectory(const std::string& dir) {
   const std::string destination = AddTrailingBackslash(dir);
-  return UpperCaseAscii(destination) == UpperCaseAscii(GamesDir) ||
-         rtl::IsSameFile(destination, GamesDir);
+  return rtl::SameText(destination, GamesDir) || rtl::IsSameFile(destination, GamesDir);
 }
 
 void TForm1::Button1Click() {
