@@ -93,24 +93,22 @@ void CopySelectedGames() {
   GamesDone = 0;
   CopyDestination = AddTrailingBackslash(Form1->DirectoryListBox3->Directory());
   BeginProgressBatch(GamesDir, CopyDestination);
+  ShowBatchProgress(total);
   for (int i = 0; i < games.Count() && CancelFlag == 0; ++i) {
-    if (games.Selected(i)) {
-      Form1->Label22->Caption = FormatBatchCounter(GamesDone, total);
-      ++GamesDone;
-      const int head = AddHistoryHead(CopyHistoryHead(GetGameLineName(games.Item(i))));
-      if (CopyGame(i) == kGameSkipped) {
-        RemoveHistoryHead(head);
-        games.SetSelected(i, false);
-        --GamesDone;
-      } else if (CancelFlag == 1) {
-        AddHistoryStatus(kHistoryNotCompleted);
-      } else {
-        UnmarkHistoryHead(head);
-        AddHistoryStatus(kHistoryCompleted);
-      }
-      Form1->ProgressBar2->SetPosition(ComputePercent(total, GamesDone));
+    if (!games.Selected(i)) continue;
+    ++GamesDone;
+    const int head = AddHistoryHead(CopyHistoryHead(GetGameLineName(games.Item(i))));
+    if (CopyGame(i) == kGameSkipped) {
+      RemoveHistoryHead(head);
+      games.SetSelected(i, false);
+      --GamesDone;
+    } else if (CancelFlag == 1) {
+      AddHistoryStatus(kHistoryNotCompleted);
+    } else {
+      UnmarkHistoryHead(head);
+      AddHistoryStatus(kHistoryCompleted);
     }
-    Form1->Label22->Caption = FormatBatchCounter(GamesDone, total);
+    ShowBatchProgress(total);
   }
   EndProgressBatch();
 }
