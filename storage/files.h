@@ -1,5 +1,6 @@
 // Files of a games directory as the program handles them: a directory's trailing backslash, the
-// size of a file as its directory entry gives it, and a delete that read-only does not stop.
+// size of a file as its directory entry gives it, a delete that read-only does not stop, and the
+// renames of a game's parts as one step.
 #pragma once
 
 #include <cstdint>

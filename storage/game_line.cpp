@@ -69,7 +69,7 @@ void AddGameLine(const GameRecord& rec) {
     line += rtl::Copy(" [" + partsMap + "]" + PadSpaces, 1, kIdColumnWidth);
     line += lastPartName;
   } else {
-    // Parts larger than a part should be give 10 GiB or more: the number is cut to its column,
+    // Parts larger than PartSize can add up to 10 GiB or more: the number is cut to its column,
     // since every later column, the last part name above all, is read back by position.
     std::string sizeText =
         rtl::Copy(FormatGigabytes(kGigabytesOfBytes, "", size), 1, kSizeNumberWidth);
