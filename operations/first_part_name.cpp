@@ -32,8 +32,13 @@ bool IsFirstPartName(const std::string& name) {
   }
   if (length == kFirstPartWithoutIdLength) return true;
   // Trimmed, such an id would name other parts than the ones that are renamed to it.
-  const std::string id = rtl::Copy(name, kIdStart, kIdLength);
+  const std::string id = GetFirstPartIdColumn(name);
   return TrimSpaces(id) == id;
+}
+
+std::string GetFirstPartIdColumn(const std::string& name) {
+  if (rtl::Length(name) != kFirstPartWithIdLength) return "";
+  return rtl::Copy(name, kIdStart, kIdLength);
 }
 
 std::string GetFirstPartHash(const std::string& name) {

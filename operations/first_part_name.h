@@ -15,5 +15,7 @@ constexpr int kFirstPartWithoutIdLength = 15;
 bool IsFirstPartName(const std::string& name);
 // The hash of a first-part name, upper-cased.
 std::string GetFirstPartHash(const std::string& name);
+// The eleven id characters of a first-part name with an id, as they stand; empty without one.
+std::string GetFirstPartIdColumn(const std::string& name);
 // The GameId of a first-part name as its characters stand: empty when character 13 is '.'.
 std::string GetFirstPartGameId(const std::string& name);

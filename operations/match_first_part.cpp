@@ -17,7 +17,6 @@ namespace {
 // Columns of a RecordLine.
 constexpr int kIdColumn = 36;
 constexpr int kIdLength = 11;
-constexpr int kIdStart = 13;  // in a first-part name
 constexpr int kStateColumn = 47;
 constexpr int kPartCountColumn = 48;
 constexpr char kCodedZero = '0';
@@ -33,9 +32,7 @@ uint8_t ListedPartCount(const std::string& line) {
 
 bool MatchFirstPartToListing(const std::string& dir, const std::string& fileName, uint8_t mode) {
   if (!IsFirstPartName(fileName)) return false;
-  const std::string id = rtl::Length(fileName) == kFirstPartWithIdLength
-                             ? UpperCaseAscii(rtl::Copy(fileName, kIdStart, kIdLength))
-                             : "";
+  const std::string id = UpperCaseAscii(GetFirstPartIdColumn(fileName));
   const std::string hash = GetFirstPartHash(fileName);
   ui::ListBox& listing = *Form1->ListBox6;
   const int count = listing.Count();
