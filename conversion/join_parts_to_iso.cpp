@@ -7,17 +7,14 @@
 #include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
 #include "storage/files.h"
+#include "storage/name_hash.h"
 #include "storage/sizes.h"
 #include "window/main_window.h"
 
 namespace {
 
-std::string PartPath(const std::string& stem, int part) {
-  return stem + ".0" + static_cast<char>('0' + part);
-}
-
 bool OpenPart(rtl::File& part, const std::string& stem, int n) {
-  rtl::AssignFile(part, PartPath(stem, n));
+  rtl::AssignFile(part, BuildPartFileName(stem, n));
   rtl::Reset(part);
   return rtl::IOResult() == 0;
 }
@@ -69,7 +66,7 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
   // Only a file this job wrote is marked for "Clean"; an image it never touched stays the user's.
   if (!created) UnmarkHistoryHead(head);
   const int last = partCount - 1;
-  const int64_t lastSize = GetFileSize64(PartPath(stem, last));
+  const int64_t lastSize = GetFileSize64(BuildPartFileName(stem, last));
   const int64_t imageSize = last * PartSize + lastSize;
   Form1->Label22->Caption = FormatBatchCounter(GamesDone, batchCount);
   if (Form1->Button25->IsUsable()) Form1->Button25->SetFocus();
