@@ -1,5 +1,6 @@
 #include "conversion/join_parts_to_iso.h"
 
+#include "conversion/iso_file_io.h"
 #include "operations/copy_history.h"
 #include "operations/progress_panel.h"
 #include "operations/transfer_buffer.h"
@@ -17,11 +18,6 @@ bool OpenPart(rtl::File& part, const std::string& stem, int n) {
   rtl::AssignFile(part, BuildPartFileName(stem, n));
   rtl::Reset(part);
   return rtl::IOResult() == 0;
-}
-
-void CloseIfOpen(rtl::File& file) {
-  if (file.Handle >= 0) rtl::CloseFile(file);
-  rtl::IOResult();
 }
 
 // Copies one part to the end of the image; false when it could not be read or written whole or
