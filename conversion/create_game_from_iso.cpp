@@ -8,6 +8,7 @@
 #include "conversion/boot_line.h"
 #include "conversion/iso_file_io.h"
 #include "conversion/iso_media_type.h"
+#include "conversion/iso_names.h"
 #include "conversion/iso_part_names.h"
 #include "operations/copy_dialog.h"
 #include "operations/copy_history.h"
@@ -32,7 +33,6 @@ namespace {
 
 // "ul." and the eight digits of the name hash that end Base.
 constexpr int kBaseNameLength = 11;
-const std::string kIsoExtension = ".iso";
 
 void ShowImagePercent(int64_t isoSize, int64_t done, int total) {
   const uint16_t percent = ComputePercent(isoSize, done);
