@@ -74,8 +74,7 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
     if (whole) {
       whole = AppendPart(part, image, n < last ? PartSize : lastSize, imageSize, done, batchCount);
     }
-    Form1->ProgressBar2->SetPosition(ComputePercent(batchCount, GamesDone));
-    Form1->Label22->Caption = FormatBatchCounter(GamesDone, batchCount);
+    ShowBatchProgress(batchCount);
     Form1->ProgressBar2->Repaint();
     CloseIfOpen(part);
   }
