@@ -50,7 +50,7 @@ void TForm1::Button44Click() {
 }
 
 void TForm1::Button45Click() {
-  if (ListBox3->Count() == 0 || ListBox3->ItemIndex() < 0) return;
+  if (ListBox3->ItemIndex() < 0) return;
   if (RefuseChangeOfUnreadFile()) return;
   Panel39->Caption = kModifyCaption;
   Button47->Caption = kModifyButton;
