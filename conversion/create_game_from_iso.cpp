@@ -8,6 +8,7 @@
 #include "conversion/boot_line.h"
 #include "conversion/iso_file_io.h"
 #include "conversion/iso_media_type.h"
+#include "conversion/iso_names.h"
 #include "conversion/iso_part_names.h"
 #include "operations/copy_dialog.h"
 #include "operations/copy_history.h"
@@ -32,8 +33,6 @@ namespace {
 
 // "ul." and the eight digits of the name hash that end Base.
 constexpr int kBaseNameLength = 11;
-constexpr int kGameNameLength = 32;
-const std::string kIsoExtension = ".iso";
 
 void ShowImagePercent(int64_t isoSize, int64_t done, int total) {
   const uint16_t percent = ComputePercent(isoSize, done);
@@ -168,7 +167,7 @@ void CreateGamesFromSelectedIsos() {
     if (!images.Selected(i)) continue;
     const std::string& file = images.Item(i);
     const std::string name =
-        rtl::Copy(total == 1 ? Form1->Edit4->Text() : GameNameOfFile(file), 1, kGameNameLength);
+        rtl::Copy(total == 1 ? Form1->Edit4->Text() : GameNameOfFile(file), 1, kRecordNameSize);
     const std::string trimmed = TrimSpaces(name);
     const std::string base = AddTrailingBackslash(destination) + "ul." + HashGameName(trimmed);
     Form1->Label23->Caption = name;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "conversion/create_game_from_iso.h"
+#include "conversion/iso_names.h"
 #include "operations/no_space_notice.h"
 #include "operations/progress_panel.h"
 #include "platform/rtl/file_ops.h"
@@ -23,8 +24,6 @@ namespace {
 
 // The drive letter and its colon.
 constexpr int kDriveLength = 2;
-const std::string kIsoExtension = ".iso";
-const std::string kDefaultNames = "Default names";
 
 // The source's file selection and what shows it are dropped.
 void ClearIsoSelection() {

@@ -2,18 +2,14 @@
 
 #include "platform/rtl/io_result.h"
 
-namespace {
-
-void CloseIfOpen(rtl::File* file) {
-  if (file->Handle < 0) return;
-  rtl::CloseFile(*file);
+void CloseIfOpen(rtl::File& file) {
+  if (file.Handle < 0) return;
+  rtl::CloseFile(file);
   rtl::IOResult();
 }
 
-}  // namespace
-
 FileCloser CloseOnExit(rtl::File& file) {
-  return FileCloser(&file, CloseIfOpen);
+  return FileCloser(&file, [](rtl::File* open) { CloseIfOpen(*open); });
 }
 
 void OpenIsoForReading(rtl::File& file, const std::string& path) {

@@ -8,6 +8,9 @@
 
 #include "platform/rtl/untyped_file.h"
 
+// Closes File, without raising, if it is open.
+void CloseIfOpen(rtl::File& file);
+
 using FileCloser = std::unique_ptr<rtl::File, void (*)(rtl::File*)>;
 // Closes File, without raising, if it is still open when the guard goes.
 FileCloser CloseOnExit(rtl::File& file);

@@ -1,20 +1,17 @@
 #include "conversion/iso_part_names.h"
 
 #include "platform/rtl/file_ops.h"
+#include "storage/name_hash.h"
 
 namespace {
 
 // Beside a part of that name; no game's part name ends so.
 const std::string kWorkSuffix = ".new";
 
-char PartDigit(int part) {
-  return static_cast<char>('0' + part);
-}
-
 }  // namespace
 
 std::string BuildIsoPartName(const std::string& base, int part) {
-  return base + "..0" + PartDigit(part);
+  return BuildPartFileName(base + ".", part);
 }
 
 std::string ChooseIsoPartWorkName(const std::string& base, int part) {
@@ -23,8 +20,7 @@ std::string ChooseIsoPartWorkName(const std::string& base, int part) {
 }
 
 std::string BuildFinalPartName(const std::string& base, const std::string& gameId, int part) {
-  if (gameId.empty()) return BuildIsoPartName(base, part);
-  return base + "." + gameId + ".0" + PartDigit(part);
+  return BuildPartFileName(base + "." + gameId, part);
 }
 
 bool RenamePartsToFinalNames(const std::string& base, const std::string& gameId,

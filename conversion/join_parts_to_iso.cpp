@@ -1,5 +1,6 @@
 #include "conversion/join_parts_to_iso.h"
 
+#include "conversion/iso_file_io.h"
 #include "operations/copy_history.h"
 #include "operations/progress_panel.h"
 #include "operations/transfer_buffer.h"
@@ -7,24 +8,16 @@
 #include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
 #include "storage/files.h"
+#include "storage/name_hash.h"
 #include "storage/sizes.h"
 #include "window/main_window.h"
 
 namespace {
 
-std::string PartPath(const std::string& stem, int part) {
-  return stem + ".0" + static_cast<char>('0' + part);
-}
-
 bool OpenPart(rtl::File& part, const std::string& stem, int n) {
-  rtl::AssignFile(part, PartPath(stem, n));
+  rtl::AssignFile(part, BuildPartFileName(stem, n));
   rtl::Reset(part);
   return rtl::IOResult() == 0;
-}
-
-void CloseIfOpen(rtl::File& file) {
-  if (file.Handle >= 0) rtl::CloseFile(file);
-  rtl::IOResult();
 }
 
 // Copies one part to the end of the image; false when it could not be read or written whole or
@@ -69,7 +62,7 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
   // Only a file this job wrote is marked for "Clean"; an image it never touched stays the user's.
   if (!created) UnmarkHistoryHead(head);
   const int last = partCount - 1;
-  const int64_t lastSize = GetFileSize64(PartPath(stem, last));
+  const int64_t lastSize = GetFileSize64(BuildPartFileName(stem, last));
   const int64_t imageSize = last * PartSize + lastSize;
   Form1->Label22->Caption = FormatBatchCounter(GamesDone, batchCount);
   if (Form1->Button25->IsUsable()) Form1->Button25->SetFocus();
@@ -81,8 +74,7 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
     if (whole) {
       whole = AppendPart(part, image, n < last ? PartSize : lastSize, imageSize, done, batchCount);
     }
-    Form1->ProgressBar2->SetPosition(ComputePercent(batchCount, GamesDone));
-    Form1->Label22->Caption = FormatBatchCounter(GamesDone, batchCount);
+    ShowBatchProgress(batchCount);
     Form1->ProgressBar2->Repaint();
     CloseIfOpen(part);
   }

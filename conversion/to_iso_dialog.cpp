@@ -1,5 +1,6 @@
 #include "conversion/to_iso_dialog.h"
 
+#include "conversion/iso_names.h"
 #include "conversion/join_parts_to_iso.h"
 #include "operations/name_clash.h"
 #include "operations/no_space_notice.h"
@@ -23,8 +24,6 @@ namespace {
 
 // Typed names of one image are cut to the name field.
 constexpr int kIsoNameLength = 32;
-const std::string kIsoExtension = ".iso";
-const std::string kDefaultNames = "Default names";
 
 // The games selected when "Start" was pressed.
 int ToIsoBatchCount = 0;

@@ -1,7 +1,6 @@
 #include "tested/tested_delete_prompt.h"
 
 #include "platform/ui/list_box.h"
-#include "tested/tested_games_file.h"
 #include "tested/tested_line.h"
 #include "tested/tested_panel.h"
 #include "window/main_window.h"
@@ -14,10 +13,17 @@ void DeleteCurrentTestedLine() {
     list.Delete(list.ItemIndex());
   }
   list.Repaint();
-  if (!WriteTestedGamesFile()) ShowTestedNotice();
-  Form1->ListadeJuegosCompatibles1Click();
-  Form1->Edit5Change();
+  SaveAndReloadTestedList();
 }
+
+namespace {
+
+void HideDeletePrompt() {
+  Form1->Panel19->Visible = false;
+  Form1->Panel16->Enabled = true;
+}
+
+}  // namespace
 
 void TForm1::Button50Click() {
   if (ListBox3->ItemIndex() < 0) return;
@@ -28,12 +34,10 @@ void TForm1::Button50Click() {
 }
 
 void TForm1::Button54Click() {
-  Panel19->Visible = false;
-  Panel16->Enabled = true;
+  HideDeletePrompt();
   DeleteCurrentTestedLine();
 }
 
 void TForm1::Button55Click() {
-  Panel19->Visible = false;
-  Panel16->Enabled = true;
+  HideDeletePrompt();
 }

@@ -2,7 +2,6 @@
 // and run status.
 #include "platform/ui/list_box.h"
 #include "storage/plain_text.h"
-#include "tested/tested_games_file.h"
 #include "tested/tested_line.h"
 #include "tested/tested_panel.h"
 #include "window/main_window.h"
@@ -19,6 +18,11 @@ void ShowEntryDialog() {
   Form1->Panel16->Enabled = false;
   Form1->Panel38->Visible = true;
   Form1->Edit6->SetFocus();
+}
+
+void HideEntryDialog() {
+  Form1->Panel38->Visible = false;
+  Form1->Panel16->Enabled = true;
 }
 
 TestedStatus GetChosenStatus() {
@@ -46,7 +50,7 @@ void TForm1::Button44Click() {
 }
 
 void TForm1::Button45Click() {
-  if (ListBox3->Count() == 0 || ListBox3->ItemIndex() < 0) return;
+  if (ListBox3->ItemIndex() < 0) return;
   if (RefuseChangeOfUnreadFile()) return;
   Panel39->Caption = kModifyCaption;
   Button47->Caption = kModifyButton;
@@ -64,18 +68,13 @@ void TForm1::Button47Click() {
   int running = 0;
   const int index =
       ListBox3->Add(FormatTestedLine(AddTestedStatusPrefix(text, GetChosenStatus()), running));
-  Panel38->Visible = false;
-  Panel16->Enabled = true;
-  const bool written = WriteTestedGamesFile();
-  if (!written) ShowTestedNotice();
-  ListadeJuegosCompatibles1Click();
-  Edit5Change();
+  HideEntryDialog();
+  const bool written = SaveAndReloadTestedList();
   // After a failed write the list shows the file as it is, without the entry; the search
   // decides the focus then.
   if (written) ListBox3->SetItemIndex(index);
 }
 
 void TForm1::Button48Click() {
-  Panel38->Visible = false;
-  Panel16->Enabled = true;
+  HideEntryDialog();
 }

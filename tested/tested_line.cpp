@@ -42,14 +42,7 @@ std::string FormatTestedLine(const std::string& fileLine, int& running) {
 
 std::string FormatTestedFileLine(const std::string& line) {
   const std::string text = rtl::Copy(line, 1, kTestedTextColumns);
-  switch (rtl::CharAt(line, kTestedStatusColumn)) {
-    case kTestedDnasLetter:
-      return TrimSpaces(kDnasSign + text);
-    case kTestedNoLetter:
-      return TrimSpaces(kDoesNotRunSign + text);
-    default:
-      return TrimSpaces(text);
-  }
+  return TrimSpaces(AddTestedStatusPrefix(text, GetTestedStatus(line)));
 }
 
 std::string GetTestedText(const std::string& line) {

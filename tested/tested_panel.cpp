@@ -38,6 +38,14 @@ bool RefuseChangeOfUnreadFile() {
   return true;
 }
 
+bool SaveAndReloadTestedList() {
+  const bool written = WriteTestedGamesFile();
+  if (!written) ShowTestedNotice();
+  Form1->ListadeJuegosCompatibles1Click();
+  Form1->Edit5Change();
+  return written;
+}
+
 void TForm1::ListadeJuegosCompatibles1Click() {
   LockMainControls();
   int total = 0;

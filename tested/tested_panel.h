@@ -1,4 +1,4 @@
-// The tested-games panel: opening and reloading it, the search as the user types, and the
+// The tested-games panel: opening, saving and reloading it, the search as the user types, and the
 // notices shown over it. Its entry dialog and delete prompt have files of their own.
 #pragma once
 
@@ -13,3 +13,6 @@ void ShowTestedNotice();
 // True, with notice 3 shown, when the last load could not read the file whole: the list then
 // shows only part of it, and a change written from it would lose the rest.
 bool RefuseChangeOfUnreadFile();
+// Writes the panel's list to the file, with its notice when that fails, then reloads the panel
+// and runs the search again; true when the file was written.
+bool SaveAndReloadTestedList();

@@ -41,8 +41,8 @@ bool IsEmpty(const Box& box) {
 }
 
 bool Holds(const Box& outer, const Box& inner) {
-  return !IsEmpty(outer) && outer.Left <= inner.Left && outer.Top <= inner.Top && inner.Right <= outer.Right &&
-         inner.Bottom <= outer.Bottom;
+  return !IsEmpty(outer) && outer.Left <= inner.Left && outer.Top <= inner.Top &&
+         inner.Right <= outer.Right && inner.Bottom <= outer.Bottom;
 }
 
 }  // namespace
