@@ -1,6 +1,7 @@
 #include "operations/first_part_name.h"
 
 #include "platform/rtl/text.h"
+#include "storage/game_record.h"
 #include "storage/plain_text.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr int kHashStart = 4;
 constexpr int kHashLength = 8;
 constexpr int kHashEnd = 12;  // the point after the hash
 constexpr int kIdStart = 13;
-constexpr int kIdLength = 11;
+constexpr int kIdLength = kGameIdSize;
 constexpr int kSuffixLength = 3;
 const std::string kPrefix = "UL.";
 const std::string kFirstPartSuffix = ".00";

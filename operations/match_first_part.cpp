@@ -16,7 +16,7 @@ namespace {
 
 // Columns of a RecordLine.
 constexpr int kIdColumn = 36;
-constexpr int kIdLength = 11;
+constexpr int kIdLength = kGameIdSize;
 constexpr int kStateColumn = 47;
 constexpr int kPartCountColumn = 48;
 constexpr char kCodedZero = '0';
