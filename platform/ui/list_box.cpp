@@ -1,6 +1,7 @@
 #include "platform/ui/list_box.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/rtl/failure.h"
 #include "platform/rtl/text.h"
@@ -25,6 +26,22 @@ bool SortsBefore(const std::string& a, const std::string& b) {
 ListBox::ListBox(Kind kind, std::string name, Control* parent)
     : Control(kind, std::move(name), parent) {}
 
+// Each line's data goes with it to its sorted place.
+void ListBox::SortLines() {
+  std::vector<size_t> order(lines_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [this](size_t a, size_t b) { return SortsBefore(lines_[a], lines_[b]); });
+  std::vector<std::string> lines;
+  std::vector<std::string> data;
+  for (size_t i : order) {
+    lines.push_back(std::move(lines_[i]));
+    data.push_back(std::move(data_[i]));
+  }
+  lines_ = std::move(lines);
+  data_ = std::move(data);
+}
+
 void ListBox::CheckIndex(int index) const {
   if (index < 0 || index >= Count()) {
     throw rtl::Failure("List index out of bounds (" + std::to_string(index) + ")");
@@ -43,24 +60,25 @@ void ListBox::SetItem(int index, const std::string& line) {
   Changed();
 }
 
-int ListBox::Add(const std::string& line) {
+int ListBox::Add(const std::string& line, const std::string& data) {
   std::string kept = CutAtZero(line);
   int index = Count();
   if (sorted_) {
     index = static_cast<int>(std::upper_bound(lines_.begin(), lines_.end(), kept, SortsBefore) -
                              lines_.begin());
   }
-  InsertLine(index, kept);
+  InsertLine(index, kept, data);
   return index;
 }
 
-void ListBox::Insert(int index, const std::string& line) {
+void ListBox::Insert(int index, const std::string& line, const std::string& data) {
   if (index != Count()) CheckIndex(index);
-  InsertLine(index, CutAtZero(line));
+  InsertLine(index, CutAtZero(line), data);
 }
 
-void ListBox::InsertLine(int index, const std::string& line) {
+void ListBox::InsertLine(int index, const std::string& line, const std::string& data) {
   lines_.insert(lines_.begin() + index, line);
+  data_.insert(data_.begin() + index, data);
   selected_.insert(selected_.begin() + index, false);
   // The chosen line of a single-select list moves with its line; a focus frame keeps its place.
   if (!MultiSelect && itemIndex_ >= index) ++itemIndex_;
@@ -70,6 +88,7 @@ void ListBox::InsertLine(int index, const std::string& line) {
 void ListBox::Delete(int index) {
   CheckIndex(index);
   lines_.erase(lines_.begin() + index);
+  data_.erase(data_.begin() + index);
   selected_.erase(selected_.begin() + index);
   if (MultiSelect) {
     itemIndex_ = std::min(itemIndex_, Count() - 1);
@@ -83,9 +102,20 @@ void ListBox::Delete(int index) {
 
 void ListBox::Clear() {
   lines_.clear();
+  data_.clear();
   selected_.clear();
   itemIndex_ = kNoLine;
   Changed();
+}
+
+const std::string& ListBox::Data(int index) const {
+  CheckIndex(index);
+  return data_[index];
+}
+
+void ListBox::SetData(int index, const std::string& data) {
+  CheckIndex(index);
+  data_[index] = data;
 }
 
 bool ListBox::Selected(int index) const {
@@ -144,7 +174,7 @@ void ListBox::SetItemIndex(int index) {
 void ListBox::SetSorted(bool sorted) {
   if (sorted == sorted_) return;
   sorted_ = sorted;
-  if (sorted_) std::stable_sort(lines_.begin(), lines_.end(), SortsBefore);
+  if (sorted_) SortLines();
   std::fill(selected_.begin(), selected_.end(), false);
   if (!MultiSelect) itemIndex_ = kNoLine;
   Changed();

@@ -1,5 +1,6 @@
 // A list box: lines, one selection flag per line apart from the focused line (ItemIndex), and a
-// sorted mode that orders by the whole line without regard to letter case.
+// sorted mode that orders by the whole line without regard to letter case. Each line may carry
+// data of its own, which the list never shows and which moves with its line.
 #pragma once
 
 #include <string>
@@ -17,17 +18,20 @@ class ListBox : public Control {
 
   int Count() const { return static_cast<int>(lines_.size()); }
   const std::vector<std::string>& Lines() const { return lines_; }
-  // Item, SetItem, Insert, Delete, Selected and SetSelected raise "List index out of bounds (N)"
-  // for an index outside the lines (Insert also takes Count).
+  // Item, SetItem, Insert, Delete, Selected, SetSelected, Data and SetData raise "List index out
+  // of bounds (N)" for an index outside the lines (Insert also takes Count).
   const std::string& Item(int index) const;
-  // Replaces the line in place, also in sorted mode; the line loses its selection flag, the
-  // focused (in a single-select list the chosen) line stays.
+  // Replaces the line in place, also in sorted mode; the line loses its selection flag and keeps
+  // its data, the focused (in a single-select list the chosen) line stays.
   void SetItem(int index, const std::string& line);
-  // A line is kept only up to its first zero character. In sorted mode the line goes to its
-  // sorted position (after equal lines); returns the position it got.
-  int Add(const std::string& line);
+  // A line is kept only up to its first zero character, its data whole. In sorted mode the line
+  // goes to its sorted position (after equal lines); returns the position it got.
+  int Add(const std::string& line, const std::string& data = "");
   // At Index whatever the mode, as the platform's insert does.
-  void Insert(int index, const std::string& line);
+  void Insert(int index, const std::string& line, const std::string& data = "");
+  // The line's own data, empty when it was given none.
+  const std::string& Data(int index) const;
+  void SetData(int index, const std::string& data);
   // The other lines keep their flags; a multi-select list keeps the focus at its number (the last
   // line when that is gone), a single-select one keeps its chosen line (none when it is deleted).
   void Delete(int index);
@@ -57,8 +61,10 @@ class ListBox : public Control {
 
  private:
   void CheckIndex(int index) const;
-  void InsertLine(int index, const std::string& line);
+  void SortLines();
+  void InsertLine(int index, const std::string& line, const std::string& data);
   std::vector<std::string> lines_;
+  std::vector<std::string> data_;
   std::vector<bool> selected_;
   int itemIndex_ = -1;
   bool sorted_ = false;

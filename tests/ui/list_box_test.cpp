@@ -192,6 +192,40 @@ TEST(ListBoxLines, ALineIsKeptUpToItsFirstZeroCharacter) {
   EXPECT_EQ(sorted.Add(std::string("c\0a", 3)), 2) << "sorted by what is kept";
 }
 
+// The lines with their data, "line=data".
+std::vector<std::string> LinesWithData(const ui::ListBox& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Item(i) + "=" + list.Data(i));
+  return lines;
+}
+
+TEST(ListBoxData, EachLineKeepsItsDataThroughEveryChange) {
+  ui::ListBox list("List", nullptr);
+  list.MultiSelect = true;
+  list.Add("b", "2");
+  list.Add("c", std::string("3\0three", 7));
+  list.Insert(0, "a", "1");
+  list.Add("plain");
+  EXPECT_EQ(LinesWithData(list),
+            (std::vector<std::string>{"a=1", "b=2", std::string("c=3\0three", 9), "plain="}))
+      << "data is kept whole, a line without any has none";
+
+  list.SetItem(1, "renamed");
+  list.SetData(3, "4");
+  list.SetSorted(true);
+  EXPECT_EQ(LinesWithData(list), (std::vector<std::string>{"a=1", std::string("c=3\0three", 9),
+                                                           "plain=4", "renamed=2"}));
+  EXPECT_EQ(list.Add("B", "5"), 1);
+  list.Delete(0);
+  list.SetSorted(false);
+  list.Add("0", "6");
+  EXPECT_EQ(LinesWithData(list), (std::vector<std::string>{"B=5", std::string("c=3\0three", 9),
+                                                           "plain=4", "renamed=2", "0=6"}));
+  list.Clear();
+  list.Add("new");
+  EXPECT_EQ(LinesWithData(list), std::vector<std::string>{"new="}) << "Clear drops the data";
+}
+
 struct OutOfBoundsCase {
   const char* What;
   std::function<void(ui::ListBox&)> Call;
@@ -227,7 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfBoundsCase{"Delete", [](ui::ListBox& l) { l.Delete(3); }, 3},
                       OutOfBoundsCase{"Selected", [](ui::ListBox& l) { l.Selected(3); }, 3},
                       OutOfBoundsCase{"SetSelected",
-                                      [](ui::ListBox& l) { l.SetSelected(-2, true); }, -2}));
+                                      [](ui::ListBox& l) { l.SetSelected(-2, true); }, -2},
+                      OutOfBoundsCase{"Data", [](ui::ListBox& l) { l.Data(3); }, 3},
+                      OutOfBoundsCase{"SetData", [](ui::ListBox& l) { l.SetData(-1, "x"); }, -1}));
 
 TEST(ListBoxLines, EveryChangeIsSeenInTheRevision) {
   ui::ListBox list("List", nullptr);
