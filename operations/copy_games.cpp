@@ -69,13 +69,6 @@ bool PutPendingPartsInPlace(std::string partName,
   return true;
 }
 
-// Stores the record; false when it could not be written (notice 4 is then pending).
-bool StoreRecordOfLine(const std::string& line, int clashIndex) {
-  GameRecord rec;
-  BuildRecordFromGameLine(line, rec);
-  return TryStoreGameRecord(CopyDestination, rec, clashIndex);
-}
-
 // The parts put in place and the rewritten ul.cfg are renames in the destination directory;
 // until they reach the medium a pulled drive can lose them, and Move must not delete the
 // source before that. False (notice 4 pending) when the medium does not take them.
@@ -116,6 +109,8 @@ void CopySelectedGames() {
 int CopyGame(int index) {
   Form1->ProgressBar1->SetPosition(0);
   const std::string line = Form1->ListBox1->Item(index);
+  // The game's record as it was read, stored once the parts are in place.
+  const GameRecord record = GetGameLineRecord(index);
   const uint8_t count = GetGameLinePartCount(line);
   std::string partName = GetGameLinePartName(kLastPartName, line);
   const std::string name = GetGameLineName(line);
@@ -162,8 +157,9 @@ int CopyGame(int index) {
     Form1->ProgressBar1->Repaint();
     if (result != kPartWhole) CancelFlag = 1;
   }
-  if (CancelFlag == 0 && (!PutPendingPartsInPlace(partName, parts, count) ||
-                          !StoreRecordOfLine(line, clashIndex) || !FlushDestinationEntries())) {
+  if (CancelFlag == 0 &&
+      (!PutPendingPartsInPlace(partName, parts, count) ||
+       !TryStoreGameRecord(CopyDestination, record, clashIndex) || !FlushDestinationEntries())) {
     CancelFlag = 1;
   }
   return kGameTaken;

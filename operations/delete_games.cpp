@@ -100,8 +100,7 @@ void DeleteSelectedGameParts() {
 void TForm1::Button23Click() {
   ui::ListBox& games = *ListBox1;
   uint8_t pending = kNoticeNone;
-  // Nothing selected deletes nothing, and a rewrite would change nothing but could lose what
-  // the lines cannot carry of a BAD game's record.
+  // Nothing selected deletes nothing, and there is nothing to rewrite.
   if (games.SelCount() > 0) {
     DeleteSelectedGameParts();
     pending = NoticeCode;

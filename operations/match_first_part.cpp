@@ -17,16 +17,6 @@ namespace {
 // Columns of a RecordLine.
 constexpr int kIdColumn = 36;
 constexpr int kIdLength = kGameIdSize;
-constexpr int kStateColumn = 47;
-constexpr int kPartCountColumn = 48;
-constexpr char kCodedZero = '0';
-
-// The part count a listed line gives; a line cut short before it (a zero character among the
-// coded bytes) gives none.
-uint8_t ListedPartCount(const std::string& line) {
-  if (rtl::Length(line) < kPartCountColumn) return kPartCountUnknown;
-  return static_cast<uint8_t>(rtl::CharAt(line, kPartCountColumn) - kCodedZero);
-}
 
 }  // namespace
 
@@ -37,28 +27,20 @@ bool MatchFirstPartToListing(const std::string& dir, const std::string& fileName
   ui::ListBox& listing = *Form1->ListBox6;
   const int count = listing.Count();
   for (int i = 0; i < count; ++i) {
-    std::string line = listing.Item(i);
-    // A line cut at its state byte (a byte of 208 lists as the zero character that ends it)
-    // takes the repaired byte in its place; the rewrite gives back the bytes lost after it.
-    if (rtl::Length(line) >= kStateColumn) {
-      rtl::SetCharAt(line, kStateColumn, kCodedZero);
-    } else {
-      line += kCodedZero;
-    }
-    listing.SetItem(i, line);
+    ClearListedStateByte(i);
+    const std::string line = listing.Item(i);
     const std::string lineId = TrimSpaces(UpperCaseAscii(rtl::Copy(line, kIdColumn, kIdLength)));
     const std::string lineName = GetRecordLineName(line);
     if (id != lineId || hash != HashGameName(lineName)) continue;
     uint8_t partCount = 0;
     uint8_t mediaType = 0;
-    if (!ProbeGameParts(dir + fileName, partCount, mediaType, ListedPartCount(line))) continue;
+    // The listed record's own bytes, repaired state byte and all: its line may have lost some.
+    const GameRecord listed = GetListedRecord(i);
+    if (!ProbeGameParts(dir + fileName, partCount, mediaType, listed.PartCount)) continue;
     if (mode == kMatchAndStore) {
-      const GameRecord listed = BuildRecordFromRecordLine(line);
-      GameRecord rec;
-      BuildGameRecord(lineName, listed.PartCount, listed.MediaType, lineId, rec);
       OverwriteFlag = 0;
       NoticeCode = kNoticeNone;
-      StoreGameRecord(dir, rec, -1);
+      StoreGameRecord(dir, listed, -1);
     }
     return true;
   }

@@ -68,13 +68,19 @@ void RenameSelectedGame() {
     ShowNotice();
     return;
   }
+  // The record changes in its name alone.
+  const std::string oldRecord = games.Data(focused);
+  GameRecord renamed = GetGameLineRecord(focused);
+  SetRecordName(renamed, newName);
   games.SetItem(focused, RenamedLine(oldLine, newName, lastPart));
+  SetGameLineRecord(focused, renamed);
   // The file, not the table, is what the loaders read: a name it cannot carry is undone. Its
   // notice 4 has been shown.
   if (!WriteGamesListFile(GamesDir + kGamesListName)) {
     std::string back = lastPart;
     if (RenameGameParts(HashGameName(GetGameLineName(oldLine)), GamesDir, back, count)) {
       games.SetItem(focused, oldLine);
+      games.SetData(focused, oldRecord);
     }
     // Otherwise the line keeps the names the parts have, and the refresh shows why.
   }

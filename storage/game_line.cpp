@@ -75,7 +75,18 @@ void AddGameLine(const GameRecord& rec) {
         rtl::Copy(FormatGigabytes(kGigabytesOfBytes, "", size), 1, kSizeNumberWidth);
     line += FormatTypeColumn(rec) + " " + sizeText + FormatGameIdColumn(rec) + "   " + lastPartName;
   }
-  Form1->ListBox1->Add(line);
+  Form1->ListBox1->Add(line, GetRecordBytes(rec));
+}
+
+GameRecord GetGameLineRecord(int index) {
+  const ui::ListBox& table = *Form1->ListBox1;
+  GameRecord rec;
+  if (!ReadKeptRecord(table.Data(index), rec)) BuildRecordFromGameLine(table.Item(index), rec);
+  return rec;
+}
+
+void SetGameLineRecord(int index, const GameRecord& rec) {
+  Form1->ListBox1->SetData(index, GetRecordBytes(rec));
 }
 
 void AnalyzeGameRecord(const GameRecord& rec, std::string& partsMap, std::string& lastPartName,

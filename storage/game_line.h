@@ -1,7 +1,8 @@
 // A game's status from its record and part files, and its fixed-column line in the games table
-// (Form1->ListBox1). The games table is the only copy of the loaded games, so every operation
-// reads its games back from these lines: the columns are named here, once, and read through
-// the small readers below rather than by position.
+// (Form1->ListBox1). The games table is the only copy of the loaded games: every operation reads
+// its games back from these lines, whose columns are named here, once, and read through the
+// small readers below rather than by position. Each line keeps the record it was read from as
+// its data, so a rewrite gives back every byte that the columns cannot show.
 #pragma once
 
 #include <cstdint>
@@ -52,8 +53,12 @@ constexpr char kStatusBadLetter = 'B';
 constexpr int kCheckParts = 0;
 constexpr int kDeleteParts = 1;
 
-// Decides the game's status and appends its line to the games table.
+// Decides the game's status and appends its line, with Rec as its data, to the games table.
 void AddGameLine(const GameRecord& rec);
+// The record of line Index of the games table as it is written back (ReadKeptRecord); rebuilt
+// from the line when it keeps none.
+GameRecord GetGameLineRecord(int index);
+void SetGameLineRecord(int index, const GameRecord& rec);
 // Size is set only for an OK game.
 void AnalyzeGameRecord(const GameRecord& rec, std::string& partsMap, std::string& lastPartName,
                        int64_t& size, std::string& status);
@@ -63,6 +68,8 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
                     uint8_t count);
 std::string FormatTypeColumn(const GameRecord& rec);
 std::string FormatGameIdColumn(const GameRecord& rec);
+// The record a line's columns tell, for a line that keeps none: StateByte 0, the id that its
+// last part name carries, no reserved byte.
 void BuildRecordFromGameLine(const std::string& line, GameRecord& rec);
 // The trailing spaces of the first 32 characters become zero characters.
 std::string PadNameWithNul(const std::string& text);

@@ -39,6 +39,15 @@ void BuildGameRecord(const std::string& name, uint8_t partCount, uint8_t mediaTy
                      const std::string& gameId, GameRecord& rec);
 // The 32 name bytes, each zero byte as a space.
 std::string GetRecordName(const GameRecord& rec);
+// Name trimmed of spaces, cut to the field and zero-padded; the other bytes stay.
+void SetRecordName(GameRecord& rec, const std::string& name);
+// The record's 64 bytes as a text, the form a list line keeps it in.
+std::string GetRecordBytes(const GameRecord& rec);
+// A record kept by GetRecordBytes, as it is written back: the blanks (spaces, zero bytes) that
+// end its name become zero bytes, since the load reads the name trimmed and the console reads it
+// up to its first zero; every other byte as it was. False, Rec untouched, for anything but 64
+// bytes.
+bool ReadKeptRecord(const std::string& bytes, GameRecord& rec);
 bool HasValidPartCount(const GameRecord& rec);
 // '1' to '5'.
 bool IsPartCountDigit(char c);

@@ -1,6 +1,5 @@
 #include "storage/games_list_file.h"
 
-#include <cstring>
 #include <vector>
 
 #include "operations/name_clash.h"
@@ -50,11 +49,7 @@ void ShowWriteFailed() {
 // Writes the record of every line of the games table.
 void WriteGamesTable(TempFile& temp, bool& whole) {
   ui::ListBox* table = Form1->ListBox1;
-  for (int i = 0; i < table->Count() && whole; ++i) {
-    GameRecord rec;
-    BuildRecordFromGameLine(table->Item(i), rec);
-    WriteRecord(temp, rec, whole);
-  }
+  for (int i = 0; i < table->Count() && whole; ++i) WriteRecord(temp, GetGameLineRecord(i), whole);
 }
 
 // The whole records of an existing games list; a partial tail is left behind. False when the
@@ -70,21 +65,6 @@ bool ReadWholeRecords(const std::string& path, std::vector<GameRecord>& records)
   rtl::CloseFile(source);
   rtl::IOResult();
   return !failed;
-}
-
-// The record of listing line I. A line cut at a zero character has lost the bytes from there
-// on; they are taken back from the listed file's record I when its listed start is the line's.
-GameRecord ListedRecord(const std::string& line, size_t i, const std::vector<GameRecord>& onDisk) {
-  GameRecord rec = BuildRecordFromRecordLine(line);
-  const size_t kept = line.size();
-  if (kept >= kRecordSize || i >= onDisk.size() ||
-      FormatRecordLine(onDisk[i]).compare(0, kRecordLinePlainLength, line, 0,
-                                          kRecordLinePlainLength) != 0) {
-    return rec;
-  }
-  std::memcpy(reinterpret_cast<uint8_t*>(&rec) + kept,
-              reinterpret_cast<const uint8_t*>(&onDisk[i]) + kept, kRecordSize - kept);
-  return rec;
 }
 
 // Reads whole records into the games table; true when the file gave at least one and every
@@ -194,12 +174,9 @@ void StoreGameRecord(const std::string& dir, const GameRecord& record, int index
   }
   bool whole = true;
   if (replacing) {
-    ui::ListBox* listing = Form1->ListBox6;
-    // Only to give cut lines their lost bytes back: the listing is what is written.
-    std::vector<GameRecord> onDisk;
-    ReadWholeRecords(target, onDisk);
-    for (int i = 0; i < listing->Count() && whole; ++i) {
-      WriteRecord(temp, i == index ? record : ListedRecord(listing->Item(i), i, onDisk), whole);
+    const int count = Form1->ListBox6->Count();
+    for (int i = 0; i < count && whole; ++i) {
+      WriteRecord(temp, i == index ? record : GetListedRecord(i), whole);
     }
   } else {
     // An append is a rewrite too: the old records, then the new one, put in place whole.

@@ -1,6 +1,6 @@
 // The games-list file ul.cfg of a games directory and its safety copy ul-old.cfg: records of 64
-// bytes back to back, nothing else. Loading fills the games table, rewriting rebuilds the file
-// from it, and single records are stored into another directory's ul.cfg.
+// bytes back to back, nothing else. Loading fills the games table, rewriting writes back the
+// records its lines keep, and single records are stored into another directory's ul.cfg.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "storage/record_listing.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "platform/rtl/io_result.h"
@@ -16,6 +17,8 @@ namespace {
 // Bytes from here on are listed as their value plus this, so small numbers read as digits.
 constexpr int kCodedFrom = kRecordLinePlainLength;
 constexpr uint8_t kCodeOffset = 48;
+// The state byte's column, the first coded one.
+constexpr int kStateColumn = kCodedFrom + 1;
 
 }  // namespace
 
@@ -45,7 +48,8 @@ void LoadRecordListing(const std::string& dir, bool fromSafetyCopy) {
   GameRecord rec;
   bool failed = false;
   // A tail of fewer than 64 bytes is no record and is left out.
-  while (ReadGameRecord(file, rec, failed)) listing->Add(FormatRecordLine(rec));
+  while (ReadGameRecord(file, rec, failed))
+    listing->Add(FormatRecordLine(rec), GetRecordBytes(rec));
   rtl::CloseFile(file);
   rtl::IOResult();
   // Listed in part, the file would be rewritten without the records after the failed read.
@@ -68,6 +72,31 @@ GameRecord BuildRecordFromRecordLine(const std::string& line) {
   GameRecord rec;
   std::memcpy(&rec, bytes, kRecordSize);
   return rec;
+}
+
+GameRecord GetListedRecord(int index) {
+  const ui::ListBox& listing = *Form1->ListBox6;
+  GameRecord rec;
+  if (!ReadKeptRecord(listing.Data(index), rec))
+    rec = BuildRecordFromRecordLine(listing.Item(index));
+  return rec;
+}
+
+void ClearListedStateByte(int index) {
+  ui::ListBox& listing = *Form1->ListBox6;
+  std::string line = listing.Item(index);
+  // A line cut at its state byte (a byte of 208 lists as the zero character that ends it) gets
+  // the repaired byte in its place.
+  if (rtl::Length(line) >= kStateColumn) {
+    rtl::SetCharAt(line, kStateColumn, static_cast<char>(kCodeOffset));
+  } else {
+    line += static_cast<char>(kCodeOffset);
+  }
+  listing.SetItem(index, line);
+  std::string bytes = listing.Data(index);
+  if (bytes.size() != kRecordSize) return;
+  bytes[offsetof(GameRecord, StateByte)] = 0;
+  listing.SetData(index, bytes);
 }
 
 bool HasRecordListing() {

@@ -205,9 +205,8 @@ TEST_F(GamesListFileTest, RewriteStoresTheTableAndItsSafetyCopy) {
   FillTable({kFirst, marked, kThird});
   WriteBytes(Games("ul.cfg"), "old");
   Rewrite(GamesListPath);
-  RecordFields mended = marked;
-  mended.StateByte = 0;
-  string expected = MakeGamesList({kFirst, mended, kThird});
+  // Each record as it was read, its state byte too: only the recovery repairs one.
+  string expected = MakeGamesList({kFirst, marked, kThird});
   EXPECT_EQ(ReadBytes(Games("ul.cfg")), expected);
   EXPECT_EQ(ReadBytes(Games("ul-old.cfg")), expected);
   EXPECT_EQ(Attr("ul-old.cfg"), kSafetyCopyAttr);
