@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,21 @@ class CollectionTest : public ::testing::Test {
     std::vector<std::vector<int64_t>> sizes;
     for (const RecordFields& game : games) sizes.push_back(PartSizes(game.PartCount));
     WriteGamesDir(drive_, "g/", games, sizes);
+  }
+
+  // T:\g\ with List as its ul.cfg, byte for byte, and the named part files of one byte.
+  void BuildBytes(const std::string& list, const std::vector<std::string>& parts) {
+    drive_.MakeDir("g/");
+    WriteBytes(drive_.Host("g/ul.cfg"), list);
+    for (const std::string& part : parts) WriteBytes(drive_.Host("g/" + part), "p");
+  }
+
+  // The name the load gives part K of a record of 64 bytes.
+  static std::string LoadedPartName(const std::string& record, int k = 0) {
+    BuildCrcTable();
+    GameRecord rec;
+    std::memcpy(&rec, record.data(), sizeof rec);
+    return BuildPartFileName(BuildPartBaseName(rec), k);
   }
 
   static std::vector<int64_t> PartSizes(int count) {

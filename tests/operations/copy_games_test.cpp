@@ -176,6 +176,28 @@ TEST_F(CopyTest, AnOverwriteCutShortLeavesTheOldGameWhole) {
   EXPECT_EQ(History()[0], "[Deleted] GAME:  Beta [option: Copy] ");
 }
 
+// An Overwrite writes the destination's other records as they were read, a space inside an id
+// too, and the copy stores the game's own record, bytes its line cannot show and all.
+TEST_F(CopyTest, AnOverwriteStoresEveryRecordAsItWasRead) {
+  const RecordFields point{"Point", ".LES_502.02", 1, 0x13};
+  std::string copied = MakeRecordBytes(point);
+  copied[60] = 7;
+  WriteBytes(Games("ul.cfg"), copied);
+  WriteDataParts(drive_, "games/", point, {3000});
+  InHandler([] { LoadGamesListFile(GamesListPath); });
+  Form1->ListBox1->SetSelected(0, true);
+  const RecordFields spaced{"Delta", "SLPM 650.04", 1, 0x12};
+  const RecordFields oldPoint{"Point", ".LES_502.02", 1, 0x14};
+  WriteBytes(Dest("ul.cfg"), MakeGamesList({spaced, oldPoint}));
+  WriteDataParts(drive_, "dest/", spaced, {100});
+  WriteDataParts(drive_, "dest/", oldPoint, {200});
+  backend_->Respond("Panel37", "Button42");
+  CopyBatch();
+  EXPECT_EQ(CancelFlag, 0);
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeRecordBytes(spaced) + copied);
+  EXPECT_EQ(ReadBytes(Dest(PartFileName(point, 0))), PartData(point, 0, 3000));
+}
+
 // As a create over it would fail, so does the copy: the protected file stays as it is.
 TEST_F(CopyTest, AReadOnlyPartAtTheDestinationIsLeftAlone) {
   LoadBeta();

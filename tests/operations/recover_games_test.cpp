@@ -117,6 +117,20 @@ TEST_F(RecoverGamesTest, RecordsWithAByteThatCutsTheirListedLineAreWrittenBackWh
   EXPECT_TRUE(HostFileExists(LostPart(1)));
 }
 
+// The same in the second pass: the old record appended is the listed record's own bytes, its
+// state byte repaired, not one rebuilt from a line that ends at its state byte.
+TEST_F(RecoverGamesTest, ASafetyCopyRecordWhoseListedLineIsCutIsStoredWhole) {
+  std::string lost = MakeRecordBytes({kLost.Name, kLost.GameId, 2, 0x14, 208});
+  lost[60] = 7;
+  WriteBytes(Rec("ul-old.cfg"), lost);
+  Recover();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{});
+  EXPECT_EQ(Form1->Label120->Caption, "1");
+  lost[46] = 0;
+  EXPECT_EQ(ReadBytes(Rec("ul.cfg")), lost);
+  EXPECT_TRUE(HostFileExists(LostPart(1)));
+}
+
 TEST_F(RecoverGamesTest, ADefaultNameThatAHiddenFileUsesIsPassedOver) {
   const std::string taken = DefaultPart("GAME0", 0);
   WriteBytes(taken, "not a game of ours");

@@ -135,4 +135,21 @@ std::vector<RenameCase> Cases() {
 INSTANTIATE_TEST_SUITE_P(Names, RenameGameTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+class RenameRecordTest : public CollectionTest {};
+
+// The renamed game's record changes in its name field alone; the other records stay as read.
+TEST_F(RenameRecordTest, ChangesOnlyTheName) {
+  std::string game = MakeRecordBytes({"Old Name", "SLUS 210.01", 1, 0x13});
+  game[50] = 5;
+  game[60] = 6;
+  const std::string unknown = MakeRecordBytes({"Other Game", "SLES_510.02", 6, 0x12});
+  BuildBytes(game + unknown, {LoadedPartName(game)});
+  Run("select ListBox1 0\nclick Button35\ntype Edit2 New Name\nclick Button37\n");
+  std::string renamed = game;
+  renamed.replace(0, 32, "New Name" + std::string(24, '\0'));
+  EXPECT_EQ(ListFile(), renamed + unknown);
+  EXPECT_EQ(SafetyCopy(), renamed + unknown);
+  EXPECT_EQ(PartFiles(), std::vector<std::string>{LoadedPartName(renamed)});
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Sort through kelvane-driver: the table and both lists in the list's order, letter case
-// ignored, read back with the first line selected; and a list that cannot be written.
+// ignored, read back with the first line selected; records the lines cannot show written back
+// as they were read; and a list that cannot be written.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -50,6 +51,57 @@ TEST_F(SortGamesTest, OrdersTheTableAndBothListsAndSelectsTheFirstLine) {
   EXPECT_EQ(ListFile(), sorted);
   EXPECT_EQ(SafetyCopy(), sorted);
   EXPECT_EQ(PartFiles(), PartsOf({kAlpha, kBravo, kCharlie, kDelta}));
+}
+
+// Records whose bytes the games table cannot show, one of each kind, named so that they sort in
+// the table's order.
+struct OddRecord {
+  const char* Label;
+  std::string Read;
+  bool HasPart = true;
+  std::string Written = "";  // when not as read
+};
+
+std::vector<OddRecord> OddRecords() {
+  std::vector<OddRecord> odd = {
+      {"ABadGameWithoutPartsKeepsItsId", MakeRecordBytes({"A lost game", "SLUS_300.01"}), false},
+      {"AnUnknPartCountKeepsItAndTheMediaByte",
+       MakeRecordBytes({"B six parts", "SLUS_300.02", 6, 0x12}), false},
+      {"AMediaByteNeitherCdNorDvd", MakeRecordBytes({"C media", "SLUS_300.03", 1, 0x13})},
+      {"ReservedBytes", MakeRecordBytes({"D reserved", "SLUS_300.04"})},
+      // The console reads the name up to its zero and plays the game; the load finds no part.
+      {"ANameWithAByteAfterItsZero",
+       MakeRecordBytes({"E Tekken 4" + std::string(21, '\0') + "x", "SLUS_300.05"}), false},
+      {"AnIdBeginningWithAPoint", MakeRecordBytes({"F point", ".LUS_300.06"})},
+      {"ASpaceInsideTheId", MakeRecordBytes({"G space", "SLUS 300.07"})},
+      {"AStateByteStaysAsRead", MakeRecordBytes({"H state", "SLUS_300.08", 1, 0x14, 9})},
+      // The one change: blanks that end the name are written as zero bytes.
+      {"BlanksEndingTheNameBecomeZeros", MakeRecordBytes({"I a  b" + std::string(26, ' ')}), true,
+       MakeRecordBytes({"I a  b"})},
+  };
+  for (size_t b = 49; b < 64; ++b) odd[3].Read[b] = static_cast<char>(b);
+  return odd;
+}
+
+TEST_F(SortGamesTest, WritesBackEveryRecordAsItWasRead) {
+  const std::vector<OddRecord> odd = OddRecords();
+  std::string list;
+  std::string sorted;
+  std::vector<std::string> parts;
+  for (auto c = odd.rbegin(); c != odd.rend(); ++c) {
+    list += c->Read;
+    if (c->HasPart) parts.push_back(LoadedPartName(c->Read));
+  }
+  // The console's own name for the game whose name goes on after its zero.
+  parts.push_back(LoadedPartName(MakeRecordBytes({"E Tekken 4", "SLUS_300.05"})));
+  for (const OddRecord& c : odd) sorted += c.Written.empty() ? c.Read : c.Written;
+  BuildBytes(list, parts);
+  const std::string out = Run(kSortScript);
+  for (size_t i = 0; i < odd.size(); ++i) {
+    EXPECT_EQ(ListFile().substr(i * 64, 64), sorted.substr(i * 64, 64)) << odd[i].Label;
+  }
+  EXPECT_EQ(ListFile(), sorted) << out;
+  EXPECT_EQ(SafetyCopy(), sorted);
 }
 
 TEST_F(SortGamesTest, AListThatCannotBeWrittenKeepsItsOrderWhileTheTableShowsTheSort) {

@@ -88,6 +88,45 @@ TEST(GetRecordName, ShowsZeroBytesAsSpaces) {
   EXPECT_EQ(GetRecordName(RecordOf({.Name = string(32, 'N')})), string(32, 'N'));
 }
 
+// A kept record comes back byte for byte, but for the blanks that end its name.
+TEST(ReadKeptRecord, ZeroesOnlyTheBlanksThatEndTheName) {
+  struct {
+    const char* Label;
+    string Name, Read;
+  } cases[] = {
+      {"SpacesAndZerosAtTheEnd", string("ab  \0 \0", 7), "ab"},
+      {"BlanksInsideStay", string(" a \0b", 5), string(" a \0b", 5)},
+      {"AByteAfterTheZero", "Tekken 4" + string(23, '\0') + "x",
+       "Tekken 4" + string(23, '\0') + "x"},
+      {"OnlySpaces", string(32, ' '), ""},
+  };
+  for (const auto& c : cases) {
+    string kept = MakeRecordBytes({.Name = c.Name, .GameId = "SLUS 200.  ", .StateByte = 9});
+    kept[60] = 7;
+    GameRecord rec;
+    ASSERT_TRUE(ReadKeptRecord(kept, rec)) << c.Label;
+    string expected = kept;
+    expected.replace(0, 32, c.Read + string(32 - c.Read.size(), '\0'));
+    EXPECT_EQ(BytesOf(rec), expected) << c.Label;
+  }
+  GameRecord untouched = RecordOf({.Name = "Here"});
+  for (const string& bytes : {string(), string(63, 'x'), string(65, 'x')}) {
+    EXPECT_FALSE(ReadKeptRecord(bytes, untouched)) << bytes.size();
+    EXPECT_EQ(BytesOf(untouched), MakeRecordBytes({.Name = "Here"})) << bytes.size();
+  }
+}
+
+TEST(SetRecordName, ChangesTheNameFieldAlone) {
+  string bytes =
+      MakeRecordBytes({.Name = string(32, 'o'), .GameId = "SLUS_200.62", .StateByte = 3});
+  bytes[50] = 1;
+  GameRecord rec;
+  ASSERT_TRUE(ReadKeptRecord(bytes, rec));
+  SetRecordName(rec, "  New  ");
+  bytes.replace(0, 32, "New" + string(29, '\0'));
+  EXPECT_EQ(BytesOf(rec), bytes);
+}
+
 TEST(HasValidPartCount, AcceptsOneToFiveOnly) {
   struct {
     uint8_t Count;
