@@ -69,7 +69,7 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
 std::string FormatTypeColumn(const GameRecord& rec);
 std::string FormatGameIdColumn(const GameRecord& rec);
 // The record a line's columns tell, for a line that keeps none: StateByte 0, the id that its
-// last part name carries, no reserved byte.
+// last part name carries, the reserved bytes 0.
 void BuildRecordFromGameLine(const std::string& line, GameRecord& rec);
 // The trailing spaces of the first 32 characters become zero characters.
 std::string PadNameWithNul(const std::string& text);
