@@ -41,7 +41,7 @@ struct HostileCase {
   std::function<void(HostileNamesTest&)> Act;
   // The games in the table afterwards, and names in T:\games\ that must be regular files, that
   // must still be links, and that must be gone. "{first}", "{second}" and "{renamed}" stand for
-  // part 00 of those games.
+  // part 00 of those games; "../" leads to a job's other directory under T:\.
   std::vector<std::string> Listed;
   std::vector<std::string> Files;
   std::vector<std::string> Links;
@@ -116,8 +116,8 @@ class HostileNamesTest : public WindowTest, public ::testing::WithParamInterface
                                                          {"{second}", PartOf(kSecond)},
                                                          {"{renamed}", PartOf(kRenamed)}};
     for (const auto& [mark, part] : marks) {
-      for (size_t at; (at = name.find(mark)) != std::string::npos;)
-        name.replace(at, mark.size(), part);
+      const size_t at = name.find(mark);
+      if (at != std::string::npos) name.replace(at, mark.size(), part);
     }
     return name;
   }
@@ -152,7 +152,12 @@ class HostileNamesTest : public WindowTest, public ::testing::WithParamInterface
     EXPECT_LT(getxattr(Target().c_str(), kAttributeName, value, sizeof value), 0)
         << "the outside file got the program's attribute";
     EXPECT_EQ(ReadBytes(Target()), outsideBytes_);
-    EXPECT_FALSE(EntryExists(Nowhere())) << "a dangling link's target was created";
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.Host("outside"))) {
+      entries.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(entries, std::vector<std::string>{"target.bin"})
+        << "a file was created outside the games directory";
   }
 
  private:
