@@ -3,8 +3,8 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/find_files.h"
+#include "platform/rtl/paths.h"
 #include "platform/rtl/text.h"
-#include "storage/plain_text.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string AddTrailingBackslash(const std::string& path) {
 // The size the directory entry gives, also while another program holds the file open. A name
 // with * or ? is a pattern to the search, so only the entry of that very name counts.
 int64_t GetFileSize64(const std::string& path) {
-  const std::string name = path.substr(path.find_last_of("\\/:") + 1);
+  const std::string name = rtl::ExtractFileName(path);
   int64_t size = kUnknownFileSize;
   rtl::SearchRec entry;
   for (int found = rtl::FindFirst(path, kAnyFileButDirectory, entry); found == 0;
@@ -37,10 +37,11 @@ int64_t GetFileSize64(const std::string& path) {
   return size;
 }
 
+// The path is taken as it is: Linux names may end in spaces, and a trimmed name would be
+// another file, ul.cfg itself for a stray "ul.cfg ". A link goes as a link, its target as it was.
 bool ForceDeleteFile(const std::string& path) {
-  std::string name = TrimSpaces(path);
-  rtl::FileSetAttr(name, rtl::faArchive);
-  return rtl::DeleteFile(name);
+  rtl::FileSetAttr(path, rtl::faArchive);
+  return rtl::DeleteFile(path);
 }
 
 bool RenameFilesTogether(const std::vector<std::string>& from, const std::vector<std::string>& to) {

@@ -10,7 +10,8 @@
 std::string AddTrailingBackslash(const std::string& path);
 // The size of a file in bytes; 4294967295 when it is missing or cannot be measured.
 int64_t GetFileSize64(const std::string& path);
-// Clears read-only, hidden and system, then deletes; true when the file is gone.
+// Clears read-only, hidden and system, then deletes the file of exactly that name, a link as a
+// link; true when it is gone.
 bool ForceDeleteFile(const std::string& path);
 // Renames each From[k] to To[k] in order, every one or none: when one fails, those already
 // renamed get their old names back and the result is false. A game's parts are never left split

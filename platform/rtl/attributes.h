@@ -2,6 +2,8 @@
 // system and archive are the FAT attribute byte on FAT volumes, elsewhere the extended attribute
 // "user.kelvane.attrib" holding the decimal text of their bits ("34" for hidden and archive), and
 // read as not set where neither can be kept (special files, filesystems without user attributes).
+// A symbolic link is the name itself, never the file it leads to: it has no attributes of its
+// own (a link to a directory reads as faDirectory alone), and setting them changes nothing.
 #pragma once
 
 #include <string>
@@ -16,7 +18,7 @@ constexpr int faDirectory = 16;
 constexpr int faArchive = 32;
 constexpr int faAnyFile = 63;
 
-// The attributes of a file or directory, -1 when it does not exist.
+// The attributes of a file or directory, -1 when nothing has that name.
 int FileGetAttr(const std::string& path);
 // 0 on success, else an I/O result code (2 missing, 3 no such drive). Bits that cannot be kept
 // are dropped without failing. Read-only clears every write permission; clearing it gives u+w.

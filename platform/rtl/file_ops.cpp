@@ -9,6 +9,7 @@
 #include "platform/rtl/detail/host_attributes.h"
 #include "platform/rtl/detail/host_file.h"
 #include "platform/rtl/detail/host_path.h"
+#include "platform/rtl/paths.h"
 
 namespace rtl {
 
@@ -34,8 +35,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::string SpelledHostPath(const std::string& to, const detail::ResolvedPath& resolved) {
   std::string host = resolved.host;
   size_t slash = host.find_last_of('/');
-  size_t separator = to.find_last_of("\\/:");
-  std::string spelled = separator == std::string::npos ? to : to.substr(separator + 1);
+  std::string spelled = ExtractFileName(to);
   if (slash == std::string::npos || spelled.empty() || resolved.names.empty()) return host;
   return host.substr(0, slash + 1) + spelled;
 }
@@ -63,16 +63,14 @@ bool ReplaceFile(const std::string& from, const std::string& to) {
   return rename(source.c_str(), destination.c_str()) == 0;
 }
 
+// A link goes as a link: it is never read-only itself, whatever the file it leads to is.
 bool DeleteFile(const std::string& path) {
-  std::string host = detail::ResolvePath(path).host;
-  struct stat link;
-  if (host.empty() || lstat(host.c_str(), &link) != 0 || S_ISDIR(link.st_mode)) return false;
+  detail::ResolvedPath resolved = detail::ResolvePath(path);
+  struct stat own;
+  if (!detail::LstatResolved(resolved, own) || S_ISDIR(own.st_mode)) return false;
   if (detail::DeletesFailBySeam()) return false;
-  struct stat st;
-  if (stat(host.c_str(), &st) == 0 && (detail::HostAttributes(host, st) & faReadOnly)) {
-    return false;
-  }
-  return unlink(host.c_str()) == 0;
+  if (detail::HostAttributes(resolved.host, own) & faReadOnly) return false;
+  return unlink(resolved.host.c_str()) == 0;
 }
 
 bool FileExists(const std::string& path) {

@@ -1,4 +1,6 @@
-// Renaming, deleting and testing files and directories by Windows-style path.
+// Renaming, deleting and testing files and directories by Windows-style path. Renames and
+// deletes act on the name itself: a symbolic link is renamed, replaced or removed as a link, and
+// the file it leads to stays as it is. The tests follow a link.
 #pragma once
 
 #include <string>
@@ -10,7 +12,7 @@ bool RenameFile(const std::string& from, const std::string& to);
 // Puts From in the place of To in one step, whether To exists or not: a reader sees either the
 // old file or the new one, never a part of it.
 bool ReplaceFile(const std::string& from, const std::string& to);
-// Fails on a read-only file and on a directory, as on Windows.
+// Fails on a read-only file and on a directory, as on Windows; a link is never read-only.
 bool DeleteFile(const std::string& path);
 // A directory is not a file. CreateDir creates one level.
 bool FileExists(const std::string& path);

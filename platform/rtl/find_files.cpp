@@ -1,6 +1,7 @@
 #include "platform/rtl/find_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -61,19 +62,27 @@ int TakeNext(SearchRec& rec) {
   return 0;
 }
 
+// The size an entry shows: that of the file a link leads to, 0 for a directory and for a link
+// that leads nowhere. Own is the entry's lstat().
+int64_t EntrySize(const std::string& host, const struct stat& own) {
+  struct stat st = own;
+  if (S_ISLNK(own.st_mode) && stat(host.c_str(), &st) != 0) return 0;
+  return S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+}
+
 // A name without wildcards matches at most one entry: found by its path, without reading the
 // whole directory (the part check of a large list asks for thousands of them).
 int FindExactName(const std::string& dir, const std::string& name, int attributes, SearchRec& rec) {
   detail::ResolvedPath resolved = detail::ResolvePath(dir + name);
-  struct stat st;
-  if (!detail::StatResolved(resolved, st) || resolved.names.empty() ||
+  struct stat own;
+  if (!detail::LstatResolved(resolved, own) || resolved.names.empty() ||
       !IsWindowsName(resolved.names.back())) {
     return DirectoryExists(dir.empty() ? "." : dir) ? kIoFileNotFound : kIoInvalidFilename;
   }
-  int found = detail::HostAttributes(resolved.host, st);
+  int found = detail::HostAttributes(resolved.host, own);
   if (found & kExcludingAttributes & ~attributes) return kIoFileNotFound;
   rec.Name = resolved.names.back();
-  rec.Size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+  rec.Size = EntrySize(resolved.host, own);
   rec.Attr = found;
   return 0;
 }
@@ -101,14 +110,12 @@ int FindFirst(const std::string& pattern, int attributes, SearchRec& rec) {
   rec.Name.clear();
   rec.Size = 0;
   rec.Attr = 0;
-  size_t split = pattern.find_last_of("\\/");
-  if (split == std::string::npos && pattern.size() >= 2 && pattern[1] == ':') split = 1;
-  std::string dir = split == std::string::npos ? "." : pattern.substr(0, split + 1);
-  std::string mask = split == std::string::npos ? pattern : pattern.substr(split + 1);
+  const std::string dir = ExtractFilePath(pattern);
+  const std::string mask = ExtractFileName(pattern);
   if (!mask.empty() && !HasWildcards(mask) && mask != "." && mask != "..") {
-    return FindExactName(split == std::string::npos ? "" : dir, mask, attributes, rec);
+    return FindExactName(dir, mask, attributes, rec);
   }
-  std::string host = detail::ResolvePath(dir).host;
+  std::string host = detail::ResolvePath(dir.empty() ? "." : dir).host;
   if (host.empty()) return kIoInvalidFilename;
   if (mask.empty()) return kIoFileNotFound;
 
@@ -118,15 +125,16 @@ int FindFirst(const std::string& pattern, int attributes, SearchRec& rec) {
   while (dirent* entry = readdir(stream)) {
     std::string name = entry->d_name;
     if (name == "." || name == ".." || !IsWindowsName(name) || !MatchesMask(name, mask)) continue;
-    // Taken from the open directory: the path up to it is not walked again for every entry.
-    struct stat st;
-    if (fstatat(dirfd(stream), entry->d_name, &st, 0) != 0) continue;
+    // Taken from the open directory: the path up to it is not walked again for every entry. A
+    // link is an entry of its own, also when it leads nowhere.
+    struct stat own;
+    if (fstatat(dirfd(stream), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0) continue;
     std::string entryHost = detail::JoinHostPath(host, name);
     SearchRec match;
-    match.Attr = detail::HostAttributes(entryHost, st);
+    match.Attr = detail::HostAttributes(entryHost, own);
     if (match.Attr & kExcludingAttributes & ~attributes) continue;
     match.Name = name;
-    match.Size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+    match.Size = EntrySize(entryHost, own);
     found.push_back(std::move(match));
   }
   closedir(stream);

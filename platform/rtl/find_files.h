@@ -1,6 +1,8 @@
 // Find first/next over a name pattern with * and ? (letter case ignored). Normal, read-only and
 // archive files are always found; hidden, system, volume-label and directory entries only when
-// their attribute is asked for.
+// their attribute is asked for. A symbolic link is an entry of its own, also when it leads
+// nowhere: its attributes are those of a link (attributes.h), its size that of the file it leads
+// to, 0 when there is none.
 #pragma once
 
 #include <cstdint>

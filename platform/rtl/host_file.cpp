@@ -50,37 +50,64 @@ int OpenExisting(const std::string& host, int flags) {
   return fd;
 }
 
-int Create(const std::string& host) {
+// Writing goes to the file of that very name: a link there, dangling or not, is refused, as is
+// anything but a plain file. St is the name's lstat(), or the fstat() of what was opened.
+int CheckWritable(const struct stat& st) {
+  return S_ISREG(st.st_mode) ? 0 : kIoAccessDenied;
+}
+
+// What O_NOFOLLOW refuses when a link took the name since it was looked at.
+int WriteOpenFailureCode(const std::string& host, int error) {
+  return error == ELOOP ? kIoAccessDenied : OpenFailureCode(host, error);
+}
+
+// A descriptor for writing the plain file opened as Host, else -1 with the I/O result set.
+int OpenForWriting(const std::string& host, int flags) {
+  int fd = open(host.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | flags, kNewFileMode);
+  if (fd < 0) return Fail(WriteOpenFailureCode(host, errno));
   struct stat st;
-  bool exists = stat(host.c_str(), &st) == 0;
-  int attributes = 0;
-  if (exists) {
-    if (S_ISDIR(st.st_mode)) return Fail(kIoAccessDenied);
-    attributes = HostAttributes(host, st);
-    if (attributes & kNotReplaceable) return Fail(kIoAccessDenied);
+  if (fstat(fd, &st) != 0 || CheckWritable(st) != 0) {
+    close(fd);
+    return Fail(kIoAccessDenied);
   }
-  int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
-  if (fd < 0) return Fail(OpenFailureCode(host, errno));
-  // A file written anew carries the archive attribute, as on Windows; where it cannot be kept
-  // the file is still usable.
-  SetHostAttributes(host, attributes | faArchive);
   return fd;
 }
 
-// Nothing of that name, not even a directory, may exist: no one else's file is taken over.
+int Create(const std::string& host) {
+  struct stat own;
+  if (lstat(host.c_str(), &own) == 0) {
+    if (int code = CheckWritable(own)) return Fail(code);
+    if (HostAttributes(host, own) & kNotReplaceable) return Fail(kIoAccessDenied);
+  }
+  // Truncated only once it is known to be a plain file.
+  int fd = OpenForWriting(host, O_CREAT);
+  if (fd < 0) return -1;
+  if (ftruncate(fd, 0) != 0) {
+    int error = errno;
+    close(fd);
+    return Fail(IoCodeFromErrno(error));
+  }
+  // A file written anew carries the archive attribute, as on Windows; where it cannot be kept
+  // the file is still usable.
+  MarkArchive(fd);
+  return fd;
+}
+
+// Nothing of that name, not even a directory or a dangling link, may exist: no one else's file
+// is taken over.
 int CreateNew(const std::string& host) {
   int fd = open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
   if (fd < 0) return Fail(OpenFailureCode(host, errno));
-  SetHostAttributes(host, faArchive);
+  MarkArchive(fd);
   return fd;
 }
 
 int OpenAtEnd(const std::string& host) {
-  struct stat st;
-  if (stat(host.c_str(), &st) != 0) return Fail(OpenFailureCode(host, errno));
-  if (S_ISDIR(st.st_mode)) return Fail(kIoAccessDenied);
-  if (HostAttributes(host, st) & faReadOnly) return Fail(kIoAccessDenied);
-  int fd = OpenExisting(host, O_RDWR);
+  struct stat own;
+  if (lstat(host.c_str(), &own) != 0) return Fail(OpenFailureCode(host, errno));
+  if (int code = CheckWritable(own)) return Fail(code);
+  if (HostAttributes(host, own) & faReadOnly) return Fail(kIoAccessDenied);
+  int fd = OpenForWriting(host, 0);
   if (fd < 0) return -1;
   if (lseek(fd, 0, SEEK_END) < 0) {
     int error = errno;

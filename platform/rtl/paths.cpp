@@ -103,11 +103,12 @@ ResolvedPath ResolvePath(const std::string& path) {
 
   std::string host = DriveRoot(result.drive);
   if (host.empty()) return result;
-  // Most paths exist as spelled: one stat spares the walk name by name.
+  // Most paths exist as spelled: one lstat spares the walk name by name. A link at the last
+  // name is that name, whether or not it leads anywhere.
   std::string spelled = host;
   for (const std::string& name : result.names) spelled = JoinHostPath(spelled, name);
-  if (stat(spelled.c_str(), &result.st) == 0) {
-    result.statKnown = true;
+  if (lstat(spelled.c_str(), &result.own) == 0) {
+    result.ownKnown = true;
     result.host = spelled;
     return result;
   }
@@ -130,9 +131,17 @@ ResolvedPath ResolvePath(const std::string& path) {
   return result;
 }
 
+bool LstatResolved(const ResolvedPath& resolved, struct stat& own) {
+  if (resolved.ownKnown) {
+    own = resolved.own;
+    return true;
+  }
+  return !resolved.host.empty() && lstat(resolved.host.c_str(), &own) == 0;
+}
+
 bool StatResolved(const ResolvedPath& resolved, struct stat& st) {
-  if (resolved.statKnown) {
-    st = resolved.st;
+  if (resolved.ownKnown && !S_ISLNK(resolved.own.st_mode)) {
+    st = resolved.own;
     return true;
   }
   return !resolved.host.empty() && stat(resolved.host.c_str(), &st) == 0;
@@ -206,6 +215,25 @@ std::string ToWindowsPath(const std::string& hostPath) {
 
 bool IsWindowsName(const std::string& name) {
   return !name.empty() && name.find('\\') == std::string::npos;
+}
+
+namespace {
+
+// Where the last name of Path begins.
+size_t FileNameStart(const std::string& path) {
+  size_t separator = path.find_last_of("\\/");
+  if (separator != std::string::npos) return separator + 1;
+  return detail::HasDrive(path) ? 2 : 0;
+}
+
+}  // namespace
+
+std::string ExtractFilePath(const std::string& path) {
+  return path.substr(0, FileNameStart(path));
+}
+
+std::string ExtractFileName(const std::string& path) {
+  return path.substr(FileNameStart(path));
 }
 
 }  // namespace rtl

@@ -17,5 +17,10 @@ std::string ToHostPath(const std::string& path);
 std::string ToWindowsPath(const std::string& hostPath);
 // True when the host name can be spelled on the Windows side (no backslash).
 bool IsWindowsName(const std::string& name);
+// The directory part of a path, up to its last backslash or slash, or its drive "X:" alone; and
+// the name after it. Only the first two characters can be a drive: a colon further on belongs
+// to a name, as Linux names may hold one.
+std::string ExtractFilePath(const std::string& path);
+std::string ExtractFileName(const std::string& path);
 
 }  // namespace rtl

@@ -19,12 +19,14 @@ void AssignFile(File& file, const std::string& path);
 // Opens for reading only; other programs may go on reading and writing the file.
 void Reset(File& file);
 // Creates the file or truncates it. Fails with 5 on an existing read-only, hidden or system
-// file, which is left untouched, and on a write-protected medium.
+// file, which is left untouched, on a write-protected medium, and on a symbolic link or anything
+// else than a plain file of that name: what a link leads to is never written.
 void Rewrite(File& file);
 // Creates a file that does not exist yet; fails when anything, a directory included, has the
 // name, which is left untouched.
 void RewriteNew(File& file);
-// Opens an existing file for writing and moves to its end. Fails with 5 on a read-only file.
+// Opens an existing file for writing and moves to its end. Fails with 5 on a read-only file and,
+// as Rewrite does, on a link.
 void OpenForAppend(File& file);
 // Return the number of bytes done; reading at the end gives 0 and no error. A short write for
 // lack of space leaves 101 pending; writing a file opened by Reset gives 5.

@@ -180,6 +180,45 @@ TEST_F(RtlAttributes, RenamingNeverReplacesButReplaceFileDoes) {
   EXPECT_TRUE(HostExists("UL.TMP"));
   EXPECT_FALSE(HostExists("ul.tmp"));
   EXPECT_FALSE(rtl::RenameFile("D:\\UL.TMP", "E:\\x"));
+  // Also for a name with a colon, which is no drive there.
+  MakeFile("ul.a:b", "colon");
+  EXPECT_TRUE(rtl::RenameFile("D:\\ul.a:b", "D:\\UL.A:B"));
+  EXPECT_EQ(ReadFile("UL.A:B"), "colon");
+  EXPECT_FALSE(HostExists("B"));
+}
+
+// A link is a name of its own: its attributes read as none set, setting them leaves the file it
+// leads to as it was, and it goes as a link whatever that file is.
+TEST_F(RtlAttributes, ALinkHasNoAttributesOfItsOwn) {
+  MakeDir("dir");
+  MakeFile("target.bin", "target");
+  const bool stored = TreeKeepsUserAttributes();
+  const int locked = stored ? faReadOnly | faHidden : faReadOnly;
+  ASSERT_EQ(rtl::FileSetAttr("D:\\target.bin", locked), 0);
+  const mode_t mode = HostMode("target.bin");
+  ASSERT_EQ(symlink(Host("target.bin").c_str(), Host("link.bin").c_str()), 0);
+  ASSERT_EQ(symlink(Host("dir").c_str(), Host("dirlink").c_str()), 0);
+  ASSERT_EQ(symlink(Host("nowhere").c_str(), Host("dangling").c_str()), 0);
+
+  EXPECT_EQ(rtl::FileGetAttr("D:\\link.bin"), 0);
+  EXPECT_EQ(rtl::FileGetAttr("D:\\dirlink"), faDirectory);
+  EXPECT_EQ(rtl::FileGetAttr("D:\\dangling"), 0);
+  for (int attributes : {faArchive, faReadOnly | faSysFile, 0}) {
+    SCOPED_TRACE(attributes);
+    EXPECT_EQ(rtl::FileSetAttr("D:\\link.bin", attributes), 0);
+    EXPECT_EQ(rtl::FileGetAttr("D:\\link.bin"), 0);
+    EXPECT_EQ(rtl::FileGetAttr("D:\\target.bin"), locked);
+    EXPECT_EQ(HostMode("target.bin"), mode);
+  }
+  EXPECT_EQ(rtl::FileSetAttr("D:\\dangling", faArchive), 0);
+  EXPECT_FALSE(HostExists("nowhere"));
+
+  EXPECT_TRUE(rtl::DeleteFile("D:\\link.bin"));
+  EXPECT_TRUE(rtl::DeleteFile("D:\\dangling"));
+  EXPECT_FALSE(HostExists("link.bin"));
+  EXPECT_FALSE(HostExists("dangling"));
+  EXPECT_EQ(ReadFile("target.bin"), "target");
+  EXPECT_EQ(rtl::FileGetAttr("D:\\target.bin"), locked);
 }
 
 TEST_F(RtlAttributes, FilesAndDirectoriesAreToldApart) {

@@ -99,6 +99,10 @@ TEST_F(RtlFiles, UsingAFileThatIsNotOpenLeaves103) {
 TEST_F(RtlFiles, OpeningFailuresGiveTheirCodes) {
   MakeDir("dir");
   MakeFile("file.bin", "abc");
+  // Writing never goes through a link onto the file it leads to, nor creates a missing one.
+  ASSERT_EQ(symlink(Host("file.bin").c_str(), Host("link.bin").c_str()), 0);
+  ASSERT_EQ(symlink(Host("nowhere.bin").c_str(), Host("dangling.bin").c_str()), 0);
+  ASSERT_EQ(mkfifo(Host("pipe").c_str(), 0644), 0);
   struct Case {
     const char* what;
     std::string path;
@@ -116,6 +120,10 @@ TEST_F(RtlFiles, OpeningFailuresGiveTheirCodes) {
       {"read a directory", "D:\\dir", rtl::Reset, 5},
       {"create over a directory", "D:\\dir", rtl::Rewrite, 5},
       {"append to a directory", "D:\\dir", rtl::OpenForAppend, 5},
+      {"create over a link", "D:\\link.bin", rtl::Rewrite, 5},
+      {"create over a dangling link", "D:\\dangling.bin", rtl::Rewrite, 5},
+      {"append to a link", "D:\\link.bin", rtl::OpenForAppend, 5},
+      {"create over a pipe", "D:\\pipe", rtl::Rewrite, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -127,6 +135,15 @@ TEST_F(RtlFiles, OpeningFailuresGiveTheirCodes) {
   }
   EXPECT_EQ(ReadFile("file.bin"), "abc");
   EXPECT_FALSE(HostExists("nodir"));
+  EXPECT_FALSE(HostExists("nowhere.bin"));
+  // Reading follows a link.
+  rtl::File file;
+  rtl::AssignFile(file, "D:\\link.bin");
+  rtl::Reset(file);
+  char buffer[4];
+  EXPECT_EQ(rtl::BlockRead(file, buffer, sizeof buffer), 3);
+  rtl::CloseFile(file);
+  EXPECT_EQ(rtl::IOResult(), 0);
 }
 
 TEST_F(RtlFiles, BlocksAreReadAndWrittenWithTheirCounts) {
@@ -178,7 +195,9 @@ TEST_F(RtlFiles, RewriteTruncatesAndAppendWritesAtTheEnd) {
 TEST_F(RtlFiles, RewriteNewCreatesOnlyWhatDoesNotExist) {
   MakeFile("taken.bin", "someone's");
   MakeDir("dir");
-  for (const char* path : {"D:\\taken.bin", "D:\\TAKEN.BIN", "D:\\dir", "D:\\nodir\\x.bin"}) {
+  ASSERT_EQ(symlink(Host("nowhere.bin").c_str(), Host("dangling.bin").c_str()), 0);
+  for (const char* path :
+       {"D:\\taken.bin", "D:\\TAKEN.BIN", "D:\\dir", "D:\\nodir\\x.bin", "D:\\dangling.bin"}) {
     SCOPED_TRACE(path);
     rtl::File file;
     rtl::AssignFile(file, path);
@@ -188,6 +207,7 @@ TEST_F(RtlFiles, RewriteNewCreatesOnlyWhatDoesNotExist) {
   }
   EXPECT_EQ(ReadFile("taken.bin"), "someone's");
   EXPECT_FALSE(HostExists("nodir"));
+  EXPECT_FALSE(HostExists("nowhere.bin"));
 
   rtl::File file;
   rtl::AssignFile(file, "D:\\fresh.bin");

@@ -62,9 +62,22 @@ TEST_F(FileHelpersTest, ForceDeleteFileClearsReadOnlyAndHidden) {
   WriteBytes(drive_.Host("locked"), "x");
   string path = drive_.Win("locked");
   ASSERT_EQ(rtl::FileSetAttr(path, rtl::faReadOnly | rtl::faHidden | rtl::faArchive), 0);
-  EXPECT_TRUE(ForceDeleteFile("  " + path + " "));
+  EXPECT_TRUE(ForceDeleteFile(path));
   EXPECT_FALSE(HostFileExists(drive_.Host("locked")));
   EXPECT_FALSE(ForceDeleteFile(path));
+}
+
+// Linux names may end or begin with spaces: the name given is the file deleted, never the one
+// its trimmed spelling names.
+TEST_F(FileHelpersTest, ForceDeleteFileDeletesExactlyTheNameGiven) {
+  for (const string name : {"ul.cfg", "ul.cfg ", " ul.cfg"}) WriteBytes(drive_.Host(name), name);
+  EXPECT_TRUE(ForceDeleteFile(drive_.Win("ul.cfg ")));
+  EXPECT_FALSE(HostFileExists(drive_.Host("ul.cfg ")));
+  EXPECT_TRUE(ForceDeleteFile(drive_.Win(" ul.cfg")));
+  EXPECT_FALSE(HostFileExists(drive_.Host(" ul.cfg")));
+  EXPECT_EQ(ReadBytes(drive_.Host("ul.cfg")), "ul.cfg");
+  EXPECT_FALSE(ForceDeleteFile(drive_.Win("ul.cfg  ")));
+  EXPECT_TRUE(HostFileExists(drive_.Host("ul.cfg")));
 }
 
 }  // namespace

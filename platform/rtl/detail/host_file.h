@@ -9,12 +9,13 @@ namespace rtl::detail {
 
 enum class OpenMode {
   kRead,       // read only, the file must exist
-  kCreate,     // create or truncate, read and write
-  kAppend,     // an existing file, read and write, positioned at its end
+  kCreate,     // create or truncate a plain file, read and write
+  kAppend,     // an existing plain file, read and write, positioned at its end
   kCreateNew,  // a file that does not exist yet, read and write
 };
 
-// A host descriptor opened by the platform's rules, or -1 with the I/O result set.
+// A host descriptor opened by the platform's rules, or -1 with the I/O result set. Reading
+// follows a symbolic link; writing never does: a link at the name gives 5.
 int OpenHostFile(const std::string& windowsPath, OpenMode mode);
 // Reads up to Count bytes; fewer only at the end of the file or on an error, which is left
 // pending.

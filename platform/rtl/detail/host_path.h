@@ -12,12 +12,15 @@ struct ResolvedPath {
   char drive = 0;                  // upper-case letter; 0 when the path names none
   std::vector<std::string> names;  // below the root, as the disk spells those that exist
   std::string host;                // empty when the path is invalid or the drive has no root
-  bool statKnown = false;          // the path was found as spelled: st is its stat()
-  struct stat st = {};
+  bool ownKnown = false;           // the path was found as spelled: own is its lstat()
+  struct stat own = {};
 };
 
-// The stat() of a resolved path, from the resolution when it has it; false when it does not
-// exist.
+// The lstat() of a resolved path: its last name itself, a symbolic link included; false when
+// nothing has that name.
+bool LstatResolved(const ResolvedPath& resolved, struct stat& own);
+// The stat() of what the path leads to, through a link at its last name; false when that does
+// not exist (a dangling link).
 bool StatResolved(const ResolvedPath& resolved, struct stat& st);
 
 // Makes the path absolute, resolves "." and "..", and looks up each name that does not exist
