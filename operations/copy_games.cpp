@@ -110,7 +110,6 @@ void CopySelectedGames() {
     }
     ShowBatchProgress(total);
   }
-  EndProgressBatch();
 }
 
 int CopyGame(int index) {

@@ -29,10 +29,12 @@ void ShowNotice() {
   Form1->Panel13->Enabled = false;
   Form1->Panel18->Caption = NoticeText(NoticeCode);
   Form1->Panel18->Visible = true;
-  // Only "Close" clears the code; every waiting notice returns then.
+  // Only "Close" clears the code; nothing else can be reached meanwhile.
+  ui::Application.BeginAnswer(*Form1->Panel18);
   do {
     ui::Application.HandleMessage();
   } while (NoticeCode != kNoticeNone);
+  ui::Application.EndAnswer(*Form1->Panel18);
   Form1->Panel13->Enabled = true;
 }
 

@@ -155,7 +155,7 @@ void ApplyListLook(ListWidget& browser, const Look& look) {
 // single-select list Focus is the chosen line), and OnClick runs. Unlike SelectLinesAsUser
 // the focus frame stays on the clicked line, as with a mouse.
 void ChooseLinesAsUser(ListBox& list, const std::vector<int>& lines, int focus) {
-  if (!list.IsUsable()) return;
+  if (!list.IsUsable() || !Application.AcceptsInput(list)) return;
   Application.Dispatch([&] {
     if (!list.Focused()) list.SetFocus();
     if (!list.IsUsable()) return;
