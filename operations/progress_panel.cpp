@@ -69,5 +69,6 @@ void TForm1::Button25Click() {
     ListBox5->SetFocus();
   }
   Button25->Caption = "";
-  UnlockMainControls();
+  // After "Cancel" the history holds the lock until its own close.
+  if (!IsDialogPanelShowing()) UnlockMainControls();
 }

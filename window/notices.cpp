@@ -38,8 +38,10 @@ void ShowNotice() {
   Form1->Panel13->Enabled = true;
 }
 
+// A notice above a dialog or a job's progress leaves their lock in place: the games list and
+// the main buttons would else be live beside them.
 void TForm1::Button27Click() {
   NoticeCode = kNoticeNone;
   Panel18->Visible = false;
-  UnlockMainControls();
+  if (!IsDialogPanelShowing()) UnlockMainControls();
 }
