@@ -93,6 +93,7 @@ class JobWindowTest : public WindowTest, public ::testing::WithParamInterface<Jo
 
   void TearDown() override {
     StartupDir.clear();
+    CancelFlag = 0;
     WindowTest::TearDown();
   }
 
@@ -243,6 +244,14 @@ void ExpectCopied(JobWindowTest& t) {
   EXPECT_EQ(ReadBytes(t.Host("dest/" + PartFileName(kSecond, 0))), PartData(kSecond, 0, 3000));
 }
 
+// The components pressed: Opendriver1 File > "Open games list", Button19 its "Load", Button20
+// its "Cancel"; Button12 "Reload"; Button23 the delete prompt's "Delete"; Button7 "Sort";
+// Button37 the rename's "Change"; Button10 "Rest. Spc.", Button13 "Restore space now",
+// Button14 and Button15 their closes; Button51 the recovery's "Analyze", Button34 its "Close",
+// Button62 and Button63 the load offer's "Load" and "Ignore"; Button11 and Button29 "Copy" and
+// "Move", Button25 the progress panel's button, Button22 the history's "Close"; Button31 the
+// to-ISO "Start", Button39 the from-ISO "Create"; Button47 the tested entry's confirm, Button28
+// the tested panel's "Close".
 const JobCase kJobs[] = {
     {"OpenDialog",
      nullptr,
