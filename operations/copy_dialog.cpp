@@ -154,7 +154,7 @@ void TForm1::Button29Click() {
     // still selected are then exactly the ones now stored whole at the destination.
     // The delete prompt's "Delete", without the prompt; the job's "Close" waits for it.
     if (CancelFlag == 0) {
-      HoldProgressCancel();
+      EndProgressCancel();
       Button23Click();
     }
     EndProgressBatch();

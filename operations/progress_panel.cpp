@@ -27,7 +27,6 @@ void SetProgressTitle(const char* job, uint16_t percent, const std::string& coun
 
 void BeginProgressBatch(const std::string& from, const std::string& to) {
   Form1->Button25->Caption = kCancelCaption;
-  Form1->Button25->Enabled = true;
   ui::Application.BeginAnswer(*Form1->Button25);
   Form1->ProgressBar1->SetPosition(0);
   Form1->ProgressBar2->SetPosition(0);
@@ -45,15 +44,13 @@ void ShowBatchProgress(int64_t total) {
   Form1->ProgressBar2->SetPosition(ComputePercent(total, GamesDone));
 }
 
-void HoldProgressCancel() {
-  Form1->Button25->Enabled = false;
-  Form1->Button25->Repaint();
+void EndProgressCancel() {
+  ui::Application.EndAnswer(*Form1->Button25);
 }
 
 void EndProgressBatch() {
-  ui::Application.EndAnswer(*Form1->Button25);
+  EndProgressCancel();
   Form1->Button25->Caption = kCloseCaption;
-  Form1->Button25->Enabled = true;
   Form1->Button25->Repaint();
 }
 

@@ -33,12 +33,12 @@ const std::vector<size_t> kPartSizes = {3000};
 // A job that never stops letting input through is a fault of its own.
 constexpr int kMaxRounds = 500;
 
-class JobWindowTest;
+class JobWindow;
 
 struct JobCase {
   const char* Name;
   // Brings the window to the press that starts the job, as the user does.
-  std::function<void(JobWindowTest&)> Prepare;
+  std::function<void(JobWindow&)> Prepare;
   // The component whose press starts the job.
   const char* Start;
   // The dialog panel that waits for the user once the job is over; null for none.
@@ -46,7 +46,7 @@ struct JobCase {
   // The clicks that close it, in order.
   std::vector<const char*> Close;
   // What the job did, which the clicks in its middle must not have changed.
-  std::function<void(JobWindowTest&)> Check;
+  std::function<void(JobWindow&)> Check;
   // From this message round on, the user presses "Cancel" as soon as it can be; 0 for never.
   int CancelAtRound = 0;
 };
@@ -68,7 +68,7 @@ ui::Control& Component(const char* name) {
   return *control;
 }
 
-class JobWindowTest : public WindowTest, public ::testing::WithParamInterface<JobCase> {
+class JobWindow : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -144,6 +144,8 @@ class JobWindowTest : public WindowTest, public ::testing::WithParamInterface<Jo
     return names;
   }
 
+  // What the user does besides, at the end of each round.
+  std::function<void()> eachRound_;
   std::vector<std::string> reached_;
   std::vector<std::string> closeOffered_;
   int rounds_ = 0;
@@ -184,11 +186,14 @@ class JobWindowTest : public WindowTest, public ::testing::WithParamInterface<Jo
       EXPECT_TRUE(ui::ClickAsUser(*Form1->Button25)) << round;
       cancelAtRound_ = 0;
     }
+    if (eachRound_) eachRound_();
     backend_->Later(1, [this] { ClickEverywhere(); });
   }
 };
 
-TEST_P(JobWindowTest, NothingButItsAnswersActsWhileItRunsAndItEndsWithOneWayOut) {
+class JobTable : public JobWindow, public ::testing::WithParamInterface<JobCase> {};
+
+TEST_P(JobTable, NothingButItsAnswersActsWhileItRunsAndItEndsWithOneWayOut) {
   const JobCase& c = GetParam();
   if (c.Prepare) c.Prepare(*this);
   ASSERT_FALSE(HasFailure());
@@ -228,18 +233,18 @@ std::vector<std::string> Names(const std::vector<RecordFields>& games) {
   return names;
 }
 
-void OpenCopyDialog(JobWindowTest& t) {
+void OpenCopyDialog(JobWindow& t) {
   t.Select(*Form1->ListBox1, {0, 1});
   t.Click(*Form1->Button1);
   t.Enter(*Form1->DirectoryListBox3, "dest");
 }
 
-void OpenRecovery(JobWindowTest& t) {
+void OpenRecovery(JobWindow& t) {
   t.Click(*Form1->Recuperarjuegos1);
   t.Enter(*Form1->DirectoryListBox6, "lost");
 }
 
-void ExpectCopied(JobWindowTest& t) {
+void ExpectCopied(JobWindow& t) {
   EXPECT_EQ(ReadBytes(t.Host("dest/ul.cfg")), MakeGamesList({kFirst, kSecond}));
   EXPECT_EQ(ReadBytes(t.Host("dest/" + PartFileName(kSecond, 0))), PartData(kSecond, 0, 3000));
 }
@@ -258,9 +263,9 @@ const JobCase kJobs[] = {
      "Opendriver1",
      "Panel5",
      {"Button20"},
-     [](JobWindowTest&) { EXPECT_GT(Form1->ComboBoxEx1->Count(), 0); }},
+     [](JobWindow&) { EXPECT_GT(Form1->ComboBoxEx1->Count(), 0); }},
     {"Load",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        std::filesystem::remove(t.Host("games/" + PartFileName(kSecond, 0)));
        t.Click(*Form1->Opendriver1);
        t.Enter(*Form1->DirectoryListBox2, "games");
@@ -269,7 +274,7 @@ const JobCase kJobs[] = {
      "Button19",
      nullptr,
      {},
-     [](JobWindowTest&) {
+     [](JobWindow&) {
        EXPECT_EQ(TableNames(), Names({kFirst, kSecond, kThird}));
        EXPECT_TRUE(IsBadGameLine(Form1->ListBox1->Item(1)));
      }},
@@ -278,35 +283,35 @@ const JobCase kJobs[] = {
      "Button12",
      nullptr,
      {},
-     [](JobWindowTest&) {
+     [](JobWindow&) {
        EXPECT_EQ(TableNames(), Names({kFirst, kSecond, kThird}));
      }},
     {"Delete",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        t.Select(*Form1->ListBox1, {0, 1});
        t.Click(*Form1->Button9);
      },
      "Button23",
      nullptr,
      {},
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        EXPECT_EQ(TableNames(), Names({kThird}));
        EXPECT_EQ(ReadBytes(t.Host("games/ul.cfg")), MakeGamesList({kThird}));
        EXPECT_FALSE(t.Exists("games/" + PartFileName(kFirst, 0)));
      }},
     {"Sort",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        WriteBytes(t.Host("games/ul.cfg"), MakeGamesList({kThird, kFirst, kSecond}));
        t.Click(*Form1->Button12);
      },
      "Button7",
      nullptr,
      {},
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        EXPECT_EQ(ReadBytes(t.Host("games/ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}));
      }},
     {"Rename",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        t.Select(*Form1->ListBox1, {1});
        t.Click(*Form1->Button35);
        t.Type(*Form1->Edit2, "Renamed Game");
@@ -314,25 +319,25 @@ const JobCase kJobs[] = {
      "Button37",
      nullptr,
      {},
-     [](JobWindowTest&) {
+     [](JobWindow&) {
        EXPECT_EQ(TableNames(),
                  (std::vector<std::string>{"First Game", "Renamed Game", "Third Game"}));
      }},
     {"RestoreSpaceAnalysis",
-     [](JobWindowTest& t) { WriteBytes(t.Host("games/ul.stray"), "lost bytes"); },
+     [](JobWindow& t) { WriteBytes(t.Host("games/ul.stray"), "lost bytes"); },
      "Button10",
      "Panel3",
      {"Button14"},
-     [](JobWindowTest&) { EXPECT_EQ(Form1->Label41->Caption, "1"); }},
+     [](JobWindow&) { EXPECT_EQ(Form1->Label41->Caption, "1"); }},
     {"RestoreSpaceNow",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        WriteBytes(t.Host("games/ul.stray"), "lost bytes");
        t.Click(*Form1->Button10);
      },
      "Button13",
      "Panel7",
      {"Button15"},
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        EXPECT_FALSE(t.Exists("games/ul.stray"));
        EXPECT_EQ(TableNames(), Names({kFirst, kSecond, kThird}));
      }},
@@ -341,9 +346,9 @@ const JobCase kJobs[] = {
      "Button51",
      "Panel43",
      {"Button34", "Button63"},
-     [](JobWindowTest& t) { EXPECT_EQ(std::filesystem::file_size(t.Host("lost/ul.cfg")), 64u); }},
+     [](JobWindow& t) { EXPECT_EQ(std::filesystem::file_size(t.Host("lost/ul.cfg")), 64u); }},
     {"RecoveredListLoaded",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        OpenRecovery(t);
        t.Click(*Form1->Button51);
        t.Click(*Form1->Button34);
@@ -351,33 +356,31 @@ const JobCase kJobs[] = {
      "Button62",
      nullptr,
      {},
-     [](JobWindowTest&) { EXPECT_EQ(Form1->ListBox1->Count(), 1); }},
+     [](JobWindow&) { EXPECT_EQ(Form1->ListBox1->Count(), 1); }},
     {"Copy",
      OpenCopyDialog,
      "Button11",
      "Panel13",
      {"Button25"},
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        ExpectCopied(t);
        EXPECT_EQ(TableNames(), Names({kFirst, kSecond, kThird}));
      }},
     {"CopyOfAVanishedPart",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        OpenCopyDialog(t);
        std::filesystem::remove(t.Host("games/" + PartFileName(kSecond, 0)));
      },
      "Button11",
      "Panel13",
      {"Button25"},
-     [](JobWindowTest& t) {
-       EXPECT_EQ(ReadBytes(t.Host("dest/ul.cfg")), MakeGamesList({kFirst}));
-     }},
+     [](JobWindow& t) { EXPECT_EQ(ReadBytes(t.Host("dest/ul.cfg")), MakeGamesList({kFirst})); }},
     {"CopyCancelled",
      OpenCopyDialog,
      "Button11",
      "Panel10",
      {"Button22"},
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        EXPECT_EQ(ReadBytes(t.Host("dest/ul.cfg")), MakeGamesList({kFirst}));
        EXPECT_EQ(CancelFlag, 1);
      },
@@ -387,7 +390,7 @@ const JobCase kJobs[] = {
      "Button29",
      "Panel10",
      {"Button22"},
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        EXPECT_EQ(ReadBytes(t.Host("games/ul.cfg")), MakeGamesList({kFirst, kSecond, kThird}));
        EXPECT_EQ(CancelFlag, 1);
      },
@@ -397,7 +400,7 @@ const JobCase kJobs[] = {
      "Button29",
      "Panel13",
      {"Button25"},
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        ExpectCopied(t);
        // The game that was never selected keeps its record and its part.
        EXPECT_EQ(TableNames(), Names({kThird}));
@@ -407,7 +410,7 @@ const JobCase kJobs[] = {
        EXPECT_FALSE(t.Exists("games/" + PartFileName(kSecond, 0)));
      }},
     {"ToIso",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        t.Select(*Form1->ListBox1, {0});
        t.Click(*Form1->Button36);
        t.Enter(*Form1->DirectoryListBox1, "isos");
@@ -415,11 +418,11 @@ const JobCase kJobs[] = {
      "Button31",
      "Panel13",
      {"Button25"},
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        EXPECT_EQ(ReadBytes(t.Host("isos/First Game.iso")), PartData(kFirst, 0, 3000));
      }},
     {"FromIso",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        t.Click(*Form1->ConvertirISOajuego1);
        t.Enter(*Form1->DirectoryListBox4, "iso");
        t.Enter(*Form1->DirectoryListBox5, "games");
@@ -428,12 +431,12 @@ const JobCase kJobs[] = {
      "Button39",
      "Panel13",
      {"Button25"},
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        EXPECT_EQ(std::filesystem::file_size(t.Host("games/ul.cfg")), 4u * 64);
        EXPECT_EQ(Form1->ListBox1->Count(), 4);
      }},
     {"TestedEntry",
-     [](JobWindowTest& t) {
+     [](JobWindow& t) {
        t.Click(*Form1->ListadeJuegosCompatibles1);
        t.Click(*Form1->Button44);
        t.Type(*Form1->Edit6, "Alpha");
@@ -442,10 +445,32 @@ const JobCase kJobs[] = {
      "Button47",
      "Panel16",
      {"Button28"},
-     [](JobWindowTest&) { EXPECT_EQ(Form1->ListBox3->Count(), 1); }},
+     [](JobWindow&) { EXPECT_EQ(Form1->ListBox3->Count(), 1); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Jobs, JobWindowTest, ::testing::ValuesIn(kJobs),
+INSTANTIATE_TEST_SUITE_P(Jobs, JobTable, ::testing::ValuesIn(kJobs),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Once a move has copied its games it deletes them from the source: a "Close" then, or a
+// reload after it, changed the table that the delete was working on.
+TEST_F(JobWindow, AMoveDeletingItsSourcesRefusesItsCancelAndOffersCloseOnlyAtItsEnd) {
+  OpenCopyDialog(*this);
+  std::vector<std::string> cancels;
+  eachRound_ = [&] {
+    const bool copied = Form1->ProgressBar2->Position() == 100;
+    if (copied && Form1->Button25->IsUsable()) {
+      cancels.push_back(Form1->Button25->Caption +
+                        (ui::ClickAsUser(*Form1->Button25) ? " reached" : " refused"));
+    }
+  };
+  RunInterrupted(*Form1->Button29, 0);
+  EXPECT_EQ(reached_, std::vector<std::string>{});
+  EXPECT_FALSE(cancels.empty()) << "the delete let no input through";
+  EXPECT_EQ(cancels, std::vector<std::string>(cancels.size(), "Cancel refused"));
+  EXPECT_EQ(CancelFlag, 0);
+  EXPECT_EQ(ReadBytes(Host("games/ul.cfg")), MakeGamesList({kThird}));
+  EXPECT_EQ(Form1->Button25->Caption, "Close");
+  EXPECT_TRUE(Form1->Button25->IsUsable());
+}
 
 }  // namespace
