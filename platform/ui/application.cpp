@@ -75,17 +75,16 @@ void ApplicationObject::Run() {
 void ApplicationObject::Dispatch(const Event& handler) {
   if (!handler) return;
   HandlerScope scope(depth_, answers_);
-  try {
-    handler();
-  } catch (const rtl::Failure& failure) {
-    ShowErrorBox(failure.what());
-  }
+  RunShowingFailure(handler);
 }
 
 void ApplicationObject::DispatchInput(const Event& input) {
-  if (!input) return;
+  if (input) RunShowingFailure(input);
+}
+
+void ApplicationObject::RunShowingFailure(const Event& event) {
   try {
-    input();
+    event();
   } catch (const rtl::Failure& failure) {
     ShowErrorBox(failure.what());
   }

@@ -67,6 +67,8 @@ class ApplicationObject {
   void ShowErrorBox(const std::string& text);
 
  private:
+  void RunShowingFailure(const Event& event);
+
   Backend* backend_ = nullptr;
   bool terminated_ = false;
   int depth_ = 0;
