@@ -139,6 +139,7 @@ void TForm1::Button11Click() {
   if (RefuseGamesDirectory()) return;
   if (SelectionFits()) {
     StartCopyJob("Copying...");
+    EndProgressBatch();
   } else {
     ShowCopyNoSpaceNotice();
   }
@@ -151,8 +152,12 @@ void TForm1::Button29Click() {
     StartCopyJob("Moving...");
     // Only a batch that completed or skipped every game leaves CancelFlag at 0; the games
     // still selected are then exactly the ones now stored whole at the destination.
-    // The delete prompt's "Delete", without the prompt.
-    if (CancelFlag == 0) Button23Click();
+    // The delete prompt's "Delete", without the prompt; the job's "Close" waits for it.
+    if (CancelFlag == 0) {
+      EndProgressCancel();
+      Button23Click();
+    }
+    EndProgressBatch();
   } else {
     ShowCopyNoSpaceNotice();
   }

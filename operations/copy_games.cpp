@@ -103,7 +103,6 @@ void CopySelectedGames() {
     }
     ShowBatchProgress(total);
   }
-  EndProgressBatch();
 }
 
 int CopyGame(int index) {

@@ -19,7 +19,8 @@ extern std::string CopyDestination;
 
 // Copies every selected game in table order; stops at the first game that does not complete
 // (CancelFlag is then 1). A skipped game is deselected, so that after a batch that ends with
-// CancelFlag at 0 the games still selected are exactly the completed ones.
+// CancelFlag at 0 the games still selected are exactly the completed ones. The progress
+// panel's "Close" is its caller's: a move deletes its sources first.
 void CopySelectedGames();
 // Copies the game of line Index of the games table; kGameSkipped or kGameTaken.
 int CopyGame(int index);

@@ -12,10 +12,12 @@ void AskOverwriteOrSkip() {
   Form1->Panel24->Enabled = false;
   Form1->Panel13->Enabled = false;
   Form1->Panel37->Visible = true;
-  // Sleeps until the next message; only the prompt's buttons end the wait.
+  // Sleeps until the next message; only the prompt's buttons can be reached, and end the wait.
+  ui::Application.BeginAnswer(*Form1->Panel37);
   do {
     ui::Application.HandleMessage();
   } while (OverwriteAnswer == kAnswerWaiting);
+  ui::Application.EndAnswer(*Form1->Panel37);
   Form1->Panel24->Enabled = true;
   Form1->Panel13->Enabled = true;
 }

@@ -27,6 +27,7 @@ void SetProgressTitle(const char* job, uint16_t percent, const std::string& coun
 
 void BeginProgressBatch(const std::string& from, const std::string& to) {
   Form1->Button25->Caption = kCancelCaption;
+  ui::Application.BeginAnswer(*Form1->Button25);
   Form1->ProgressBar1->SetPosition(0);
   Form1->ProgressBar2->SetPosition(0);
   Form1->Label32->Caption = from;
@@ -43,7 +44,12 @@ void ShowBatchProgress(int64_t total) {
   Form1->ProgressBar2->SetPosition(ComputePercent(total, GamesDone));
 }
 
+void EndProgressCancel() {
+  ui::Application.EndAnswer(*Form1->Button25);
+}
+
 void EndProgressBatch() {
+  EndProgressCancel();
   Form1->Button25->Caption = kCloseCaption;
   Form1->Button25->Repaint();
 }
@@ -60,5 +66,6 @@ void TForm1::Button25Click() {
     ListBox5->SetFocus();
   }
   Button25->Caption = "";
-  UnlockMainControls();
+  // After "Cancel" the history holds the lock until its own close.
+  if (!IsDialogPanelShowing()) UnlockMainControls();
 }

@@ -9,8 +9,10 @@
 //   per block: ProcessMessages, stop when CancelFlag is 1, ShowCurrentProgress(p),
 //              SetProgressTitle(kCopyingTitle, p, FormatBatchCounter(d, t));
 //   per game or image done: ShowBatchProgress(t);
-//   EndProgressBatch();                                 // "Close"
-// The panel stays up until the user clicks its button.
+//   EndProgressBatch();                                 // "Close", once the whole job is done
+// From BeginProgressBatch to EndProgressBatch "Cancel" is the one control that the job's
+// message processing lets the user reach, besides the waits it raises. The panel stays up until
+// the user clicks its button.
 #pragma once
 
 #include <cstdint>
@@ -31,11 +33,14 @@ extern int64_t GamesDone;
 std::string FormatBatchCounter(int64_t done, int64_t total);
 // The application title: Job + Percent + "% " + Counter.
 void SetProgressTitle(const char* job, uint16_t percent, const std::string& counter);
-// Button25 "Cancel", both bars at 0, "From:" and "To:".
+// Button25 "Cancel", which answers the job from now on; both bars at 0, "From:" and "To:".
 void BeginProgressBatch(const std::string& from, const std::string& to);
 // The current bar at Percent and Label21 at its position + " %".
 void ShowCurrentProgress(uint16_t percent);
 // Label22 "(GamesDone/Total)" and the batch bar.
 void ShowBatchProgress(int64_t total);
-// Button25 "Close".
+// What is left of the job cannot stop half way (a move deleting what it copied): from now on
+// "Cancel" is refused. It stays up, so that a job that an error box ends has its way out.
+void EndProgressCancel();
+// Button25 "Close"; "Cancel" no longer answers the job.
 void EndProgressBatch();

@@ -96,16 +96,6 @@ bool WriteTestedLines(TempFile& temp) {
   return true;
 }
 
-// Lets pending window messages through once with the panel taking no click: a dialog opened
-// then would stand over a list that the reload is about to replace, and act on another line.
-void ProcessMessagesWithPanelIdle() {
-  ui::Panel& panel = *Form1->Panel16;
-  const bool enabled = panel.Enabled;
-  panel.Enabled = false;
-  ui::Application.ProcessMessages();
-  panel.Enabled = enabled;
-}
-
 }  // namespace
 
 std::string GetTestedGamesFilePath() {
@@ -115,7 +105,9 @@ std::string GetTestedGamesFilePath() {
 void LoadTestedGamesFile(int& total, int& running) {
   total = 0;
   running = 0;
-  ProcessMessagesWithPanelIdle();
+  // No click reaches the panel meanwhile (a handler runs): a dialog opened then would stand
+  // over a list that the reload is about to replace, and act on another line.
+  ui::Application.ProcessMessages();
   Form1->ListBox3->Clear();
   const std::string path = GetTestedGamesFilePath();
   const bool absent = !rtl::FileExists(path);
@@ -127,7 +119,7 @@ bool WriteTestedGamesFile() {
     NoticeCode = NoticeReadFailed;
     return false;
   }
-  ProcessMessagesWithPanelIdle();
+  ui::Application.ProcessMessages();
   const std::string path = GetTestedGamesFilePath();
   const int attr = rtl::FileGetAttr(path);
   const bool locked = attr != kNoFile && (attr & kLockedAttr) != 0;

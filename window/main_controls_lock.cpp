@@ -41,3 +41,17 @@ void UnlockMainControls() {
   Form1->Utiles1->Enabled = true;
   Form1->Help1->Enabled = true;
 }
+
+bool IsDialogPanelShowing() {
+  const ui::Panel* const dialogs[] = {
+      Form1->Panel32, Form1->Panel8,  Form1->Panel3,  Form1->Panel7,  Form1->Panel21,
+      Form1->Panel13, Form1->Panel26, Form1->Panel15, Form1->Panel27, Form1->Panel24,
+      Form1->Panel36, Form1->Panel37, Form1->Panel16, Form1->Panel38, Form1->Panel5,
+      Form1->Panel19, Form1->Panel10, Form1->Panel45, Form1->Panel40, Form1->Panel43,
+      Form1->Panel47, Form1->Panel48,
+  };
+  for (const ui::Panel* dialog : dialogs) {
+    if (dialog->IsShowing()) return true;
+  }
+  return false;
+}

@@ -3,3 +3,6 @@
 
 void LockMainControls();
 void UnlockMainControls();
+// True while a dialog panel shows over the games list (the notice and the wait strip aside):
+// what closes above it (a notice, the progress panel) leaves the lock to that panel's close.
+bool IsDialogPanelShowing();

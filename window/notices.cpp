@@ -29,15 +29,19 @@ void ShowNotice() {
   Form1->Panel13->Enabled = false;
   Form1->Panel18->Caption = NoticeText(NoticeCode);
   Form1->Panel18->Visible = true;
-  // Only "Close" clears the code; every waiting notice returns then.
+  // Only "Close" clears the code; nothing else can be reached meanwhile.
+  ui::Application.BeginAnswer(*Form1->Panel18);
   do {
     ui::Application.HandleMessage();
   } while (NoticeCode != kNoticeNone);
+  ui::Application.EndAnswer(*Form1->Panel18);
   Form1->Panel13->Enabled = true;
 }
 
+// A notice above a dialog or a job's progress leaves their lock in place: the games list and
+// the main buttons would else be live beside them.
 void TForm1::Button27Click() {
   NoticeCode = kNoticeNone;
   Panel18->Visible = false;
-  UnlockMainControls();
+  if (!IsDialogPanelShowing()) UnlockMainControls();
 }

@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kHeaderWidth = 38;
 
+// "Copy/Move", "Rename" and "To ISO", which follow the focused game.
+void SetGameButtonsEnabled(bool enabled) {
+  Form1->Button1->Enabled = enabled;
+  Form1->Button35->Enabled = enabled;
+  Form1->Button36->Enabled = enabled;
+}
+
 }  // namespace
 
 void RefreshStatusLine() {
@@ -34,11 +41,10 @@ void UpdateGameHint() {
   ui::ListBox& games = *Form1->ListBox1;
   // The table can be emptied while the refresh waits for its notice; then no game is focused.
   if (games.Count() == 0) return;
+  // A dialog or a job holds the games list: the three stay as its lock left them.
   if (games.SelCount() >= 2) {
     games.Hint = "";
-    Form1->Button1->Enabled = true;
-    Form1->Button35->Enabled = true;
-    Form1->Button36->Enabled = true;
+    if (games.Enabled) SetGameButtonsEnabled(true);
     return;
   }
   const std::string& line = games.Item(games.ItemIndex());
@@ -55,13 +61,9 @@ void UpdateGameHint() {
                      : "Game in OK status.";
   }
   if (bad) {
-    Form1->Button1->Enabled = false;
-    Form1->Button35->Enabled = false;
-    Form1->Button36->Enabled = false;
+    SetGameButtonsEnabled(false);
   } else if (games.Enabled) {
-    Form1->Button1->Enabled = true;
-    Form1->Button35->Enabled = true;
-    Form1->Button36->Enabled = true;
+    SetGameButtonsEnabled(true);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/ui/application.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/rtl/failure.h"
@@ -11,17 +13,34 @@ ApplicationObject Application;
 
 namespace {
 
-// Counts a running handler for as long as it runs, also when it ends by an exception.
+// Counts a running handler for as long as it runs, and ends the answers that it began, also
+// when it ends by an exception.
 class HandlerScope {
  public:
-  explicit HandlerScope(int& depth) : depth_(depth) { ++depth_; }
-  ~HandlerScope() { --depth_; }
+  HandlerScope(int& depth, std::vector<const Control*>& answers)
+      : depth_(depth), answers_(answers), begun_(answers.size()) {
+    ++depth_;
+  }
+  ~HandlerScope() {
+    --depth_;
+    if (answers_.size() > begun_) answers_.resize(begun_);
+  }
   HandlerScope(const HandlerScope&) = delete;
   HandlerScope& operator=(const HandlerScope&) = delete;
 
  private:
   int& depth_;
+  std::vector<const Control*>& answers_;
+  const std::size_t begun_;
 };
+
+// Control is Holder or lies on it.
+bool LiesOn(const Control* control, const Control& holder) {
+  for (; control; control = control->Parent) {
+    if (control == &holder) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -55,12 +74,34 @@ void ApplicationObject::Run() {
 
 void ApplicationObject::Dispatch(const Event& handler) {
   if (!handler) return;
-  HandlerScope scope(depth_);
+  HandlerScope scope(depth_, answers_);
+  RunShowingFailure(handler);
+}
+
+void ApplicationObject::DispatchInput(const Event& input) {
+  if (input) RunShowingFailure(input);
+}
+
+void ApplicationObject::RunShowingFailure(const Event& event) {
   try {
-    handler();
+    event();
   } catch (const rtl::Failure& failure) {
     ShowErrorBox(failure.what());
   }
+}
+
+void ApplicationObject::BeginAnswer(const Control& answer) {
+  answers_.push_back(&answer);
+}
+
+void ApplicationObject::EndAnswer(const Control& answer) {
+  auto begun = std::find(answers_.rbegin(), answers_.rend(), &answer);
+  if (begun != answers_.rend()) answers_.erase(std::next(begun).base());
+}
+
+bool ApplicationObject::AcceptsInput(const Control& control) const {
+  if (depth_ == 0) return true;
+  return !answers_.empty() && LiesOn(&control, *answers_.back());
 }
 
 void ApplicationObject::ShowErrorBox(const std::string& text) {

@@ -41,10 +41,11 @@ bool PressOn(Control& control) {
 enum class Reach { Keyboard, Mouse };
 
 // Runs a user's action through the dispatcher, only while the control can be reached: by the
-// mouse only where no later control covers it.
+// mouse only where no later control covers it, and while a handler runs only when it answers it.
 template <class Action>
 bool ActAsUser(Control& control, Action action, Reach reach = Reach::Mouse) {
   if (!control.IsUsable() || (reach == Reach::Mouse && control.IsCovered())) return false;
+  if (!Application.AcceptsInput(control)) return false;
   Application.Dispatch([&] {
     if (PressOn(control)) action();
   });
@@ -77,7 +78,7 @@ bool PressKeysAsUser(Form& form, const std::string& keys) {
 }
 
 bool FocusAsUser(Control& control) {
-  if (!control.IsUsable()) return false;
+  if (!control.IsUsable() || !Application.AcceptsInput(control)) return false;
   Application.Dispatch([&] { control.SetFocus(); });
   return true;
 }

@@ -1,6 +1,7 @@
 // What a user does to the controls. Each action runs through the dispatcher and does nothing
 // (returning false) when the control cannot be reached: it or a panel above it hidden or disabled,
-// or its menu disabled; for all but typing, also when a later control covers it.
+// or its menu disabled; for all but typing, also when a later control covers it; and while a
+// handler runs, when it does not answer that handler (ApplicationObject::BeginAnswer).
 //
 // A press on a control that takes the keyboard focus (a button, edit, check or radio button, list
 // or combo box) first moves the focus there, running its OnEnter when the focus moves; when that

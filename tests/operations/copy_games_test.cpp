@@ -54,6 +54,7 @@ class CopyTest : public WindowTest {
     InHandler([] {
       CancelFlag = 0;
       CopySelectedGames();
+      EndProgressBatch();
     });
   }
 

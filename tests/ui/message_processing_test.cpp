@@ -2,6 +2,8 @@
 // responders or by nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -102,10 +104,12 @@ TEST_P(LaterInput, RunsAtTheNthMessageProcessing) {
   // A job that processes messages after every block and stops on a cancel.
   bool cancel = false;
   form_->Plain->OnClick = [&] {
+    Application.BeginAnswer(*form_->Deep);
     while (!cancel && processed < 10) {
       ++processed;
       Application.ProcessMessages();
     }
+    Application.EndAnswer(*form_->Deep);
   };
   form_->Deep->OnClick = [&] {
     cancel = true;
@@ -121,6 +125,88 @@ TEST_P(LaterInput, RunsAtTheNthMessageProcessing) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, LaterInput, ::testing::Values(1, 2, 5),
                          [](const auto& info) { return "AtRound" + std::to_string(info.param); });
+
+// What a user may do in the middle of a job that processes messages; the job answers to the
+// panel Outer, which holds Inner and the button Deep.
+struct InterruptCase {
+  const char* Name;
+  std::function<bool(TestForm&)> Input;
+  bool Reaches;
+};
+
+void PrintTo(const InterruptCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class InputDuringAJob : public UiTest, public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(InputDuringAJob, ReachesOnlyWhatAnswersTheJob) {
+  int handlersRun = 0;
+  for (ui::Control* control :
+       {static_cast<ui::Control*>(form_->Deep), static_cast<ui::Control*>(form_->OpenItem),
+        static_cast<ui::Control*>(form_->Other), static_cast<ui::Control*>(form_->Lines)}) {
+    control->OnClick = [&] { ++handlersRun; };
+  }
+  form_->Name->OnEnter = [&] { ++handlersRun; };
+  form_->Plain->OnClick = [&] {
+    Application.BeginAnswer(*form_->Outer);
+    for (int block = 0; block < 3; ++block) Application.ProcessMessages();
+    Application.EndAnswer(*form_->Outer);
+  };
+  bool reached = !GetParam().Reaches;
+  backend_->Later(2, [&] { reached = GetParam().Input(*form_); });
+  ASSERT_TRUE(ui::ClickAsUser(*form_->Plain));
+  EXPECT_EQ(reached, GetParam().Reaches);
+  EXPECT_EQ(handlersRun, GetParam().Reaches ? 1 : 0);
+  EXPECT_EQ(form_->Name->Text(), "");
+  // Once the job is over the same input is the user's again.
+  EXPECT_TRUE(GetParam().Input(*form_));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InputDuringAJob,
+    ::testing::Values(
+        InterruptCase{"TheAnswer", [](TestForm& f) { return ui::ClickAsUser(*f.Deep); }, true},
+        InterruptCase{"AButtonElsewhere", [](TestForm& f) { return ui::ClickAsUser(*f.Other); },
+                      false},
+        InterruptCase{"AShortcut", [](TestForm& f) { return ui::PressKeysAsUser(f, "ctrl+a"); },
+                      false},
+        InterruptCase{"AListsLines",
+                      [](TestForm& f) { return ui::SelectLinesAsUser(*f.Lines, {1}); }, false},
+        InterruptCase{"TheFocus", [](TestForm& f) { return ui::FocusAsUser(*f.Name); }, false},
+        InterruptCase{"Typing", [](TestForm& f) { return ui::TypeAsUser(*f.Name, "x"); }, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(UiTest, TheInnermostAnswerAloneIsReachable) {
+  bool outerReached = true;
+  bool innerReached = false;
+  form_->Plain->OnClick = [&] {
+    Application.BeginAnswer(*form_->Check);
+    ShowNoticeAndWait();
+    Application.EndAnswer(*form_->Check);
+  };
+  backend_->Later(1, [&] { outerReached = ui::ClickAsUser(*form_->Check); });
+  backend_->Later(2, [&] { innerReached = ui::ClickAsUser(*form_->NoticeClose); });
+  ui::ClickAsUser(*form_->Plain);
+  EXPECT_FALSE(outerReached) << "the job's own answer waits beneath the notice";
+  EXPECT_TRUE(innerReached);
+  EXPECT_FALSE(form_->Check->Checked);
+}
+
+// A job that an error box ends must not leave its answer open for the next one.
+TEST_F(UiTest, AFailureEndsTheAnswersOfItsHandler) {
+  form_->Plain->OnClick = [&] {
+    Application.BeginAnswer(*form_->Check);
+    rtl::RaiseRangeError();
+  };
+  ui::ClickAsUser(*form_->Plain);
+  ASSERT_EQ(backend_->TakeErrors().size(), 1u);
+  bool reached = true;
+  form_->Deep->OnClick = [&] { Application.ProcessMessages(); };
+  backend_->Later(1, [&] { reached = ui::ClickAsUser(*form_->Check); });
+  ui::ClickAsUser(*form_->Deep);
+  EXPECT_FALSE(reached);
+}
 
 TEST_F(UiTest, LaterInputThatFailsShowsTheErrorBoxAndTheJobGoesOn) {
   int processed = 0;

@@ -28,17 +28,22 @@ class ScriptProgram : public TestForm {
     // Waits for the notice to be closed.
     Cd->OnClick = [this] {
       Notice->Visible = true;
+      Application.BeginAnswer(*Notice);
       while (Notice->Visible) Application.HandleMessage();
+      Application.EndAnswer(*Notice);
       Status->Caption = "closed";
     };
-    // A job of ten blocks that processes messages after each and stops on a cancel.
+    // A job of ten blocks that processes messages after each and stops on a cancel, its one
+    // answer.
     Dvd->OnClick = [this] {
       cancel_ = false;
+      Application.BeginAnswer(*Check);
       int block = 0;
       while (block < kBlocks && !cancel_) {
         ++block;
         Application.ProcessMessages();
       }
+      Application.EndAnswer(*Check);
       Status->Caption = "stopped after " + std::to_string(block);
     };
     Check->OnClick = [this] { cancel_ = true; };
@@ -134,10 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "later 3 click Check\nclick Dvd\nprint Status Caption\nclick Dvd\n"
                    "print Status Caption\n",
                    "Status.Caption=stopped after 3\nStatus.Caption=stopped after 10\n", "", 0},
+        // What the running job does not answer to is out of reach.
         ScriptCase{"LaterTakesAnyCommand",
                    "later 2 type Name x  # y\nlater 1 print Lines Count # z\nclick Dvd\n"
                    "print Name Text\n",
-                   "Lines.Count=4\nName.Text=x  # y\n", "", 0},
+                   "Lines.Count=4\nName.Text=\n", "ignored: Name\n", 0},
         ScriptCase{"RespondAnswersAWait",
                    "respond Notice NoticeClose\nclick Cd\nprint Status Caption\n"
                    "print Notice Visible\n",

@@ -57,7 +57,9 @@ void UiTest::TearDown() {
 
 void UiTest::ShowNoticeAndWait() {
   form_->Notice->Visible = true;
+  ui::Application.BeginAnswer(*form_->Notice);
   while (form_->Notice->Visible) ui::Application.HandleMessage();
+  ui::Application.EndAnswer(*form_->Notice);
 }
 
 void UiTreeTest::SetUp() {

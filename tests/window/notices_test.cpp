@@ -17,7 +17,6 @@ class NoticeTest : public WindowTest {
 };
 
 TEST_F(NoticeTest, HoldsTheMainControlsAndTheProgressPanelUntilClosed) {
-  Form1->Panel13->Visible = true;  // a job's progress beneath
   bool locked = false;
   bool progressHeld = false;
   backend_->Later(1, [&] {
@@ -37,14 +36,21 @@ TEST_F(NoticeTest, HoldsTheMainControlsAndTheProgressPanelUntilClosed) {
   EXPECT_TRUE(Form1->ListBox1->Focused());
 }
 
-TEST_F(NoticeTest, ItsCloseUnlocksEvenOverAnOpenDialog) {
-  LockMainControls();
-  Form1->Panel5->Visible = true;
-  NoticeCode = NoticeReadFailed;
-  InHandler([] { ShowNotice(); });
-  EXPECT_TRUE(Form1->Panel5->Visible);
-  EXPECT_TRUE(Form1->File1->Enabled);
-  EXPECT_TRUE(Form1->Button1->Enabled);
+// The dialog, or a job's progress, that was up beneath the notice keeps the games list and the
+// main buttons held until its own close.
+TEST_F(NoticeTest, ItsCloseLeavesTheLockOfADialogBeneath) {
+  for (ui::Panel* dialog : {Form1->Panel5, Form1->Panel13}) {
+    SCOPED_TRACE(dialog->Name);
+    LockMainControls();
+    dialog->Visible = true;
+    NoticeCode = NoticeReadFailed;
+    InHandler([] { ShowNotice(); });
+    EXPECT_TRUE(dialog->Visible);
+    EXPECT_FALSE(Form1->File1->Enabled);
+    EXPECT_FALSE(Form1->Button1->Enabled);
+    EXPECT_FALSE(Form1->ListBox1->Enabled);
+    dialog->Visible = false;
+  }
 }
 
 TEST_F(NoticeTest, OneCloseEndsEveryWaitingNotice) {

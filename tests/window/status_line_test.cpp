@@ -130,12 +130,21 @@ TEST_F(StatusLineTest, TwoSelectedGamesEnableTheButtonsWhateverTheirStatus) {
   EXPECT_TRUE(Form1->Button36->Enabled);
 }
 
-TEST_F(StatusLineTest, AnOkGameLeavesTheButtonsAloneWhileTheListIsDisabled) {
+// A dialog or a job that holds the games list also holds these three, however many games are
+// selected: "Copy/Move" would open its dialog beside the progress panel.
+TEST_F(StatusLineTest, OkGamesLeaveTheButtonsAloneWhileTheListIsDisabled) {
   AddLine(MakeGameLine("Good", true, "1.00", "SLUS_200.62"));
+  AddLine(MakeGameLine("Fine", true, "1.00", "SLUS_200.63"));
   Form1->ListBox1->Enabled = false;
-  UpdateGameHint();
-  EXPECT_EQ(Form1->ListBox1->Hint, "Game in OK status.");
-  EXPECT_FALSE(Form1->Button1->Enabled);
+  for (int selected : {1, 2}) {
+    SCOPED_TRACE(std::to_string(selected) + " selected");
+    for (int i = 0; i < selected; ++i) Form1->ListBox1->SetSelected(i, true);
+    UpdateGameHint();
+    EXPECT_FALSE(Form1->Button1->Enabled);
+    EXPECT_FALSE(Form1->Button35->Enabled);
+    EXPECT_FALSE(Form1->Button36->Enabled);
+  }
+  EXPECT_EQ(Form1->ListBox1->Hint, "");
 }
 
 }  // namespace

@@ -153,9 +153,10 @@ void ApplyListLook(ListWidget& browser, const Look& look) {
 // The user's click in a list box: the focus comes to the list first (its OnEnter may leave it
 // out of reach), then exactly Lines are selected, the focus frame goes to Focus (in a
 // single-select list Focus is the chosen line), and OnClick runs. Unlike SelectLinesAsUser
-// the focus frame stays on the clicked line, as with a mouse.
-void ChooseLinesAsUser(ListBox& list, const std::vector<int>& lines, int focus) {
-  if (!list.IsUsable()) return;
+// the focus frame stays on the clicked line, as with a mouse. False when the list cannot be
+// reached.
+bool ChooseLinesAsUser(ListBox& list, const std::vector<int>& lines, int focus) {
+  if (!list.IsUsable() || !Application.AcceptsInput(list)) return false;
   Application.Dispatch([&] {
     if (!list.Focused()) list.SetFocus();
     if (!list.IsUsable()) return;
@@ -171,6 +172,7 @@ void ChooseLinesAsUser(ListBox& list, const std::vector<int>& lines, int focus) 
     list.SetItemIndex(focus);
     if (list.OnClick) list.OnClick();
   });
+  return true;
 }
 
 // The selection as the widget shows it.
@@ -265,7 +267,11 @@ class ListBinding : public Binding {
     posted_ = shown;
     unsigned long generation = generation_;
     PostUserAction([this, shown, generation] {
-      if (generation == generation_) ChooseLinesAsUser(list_, shown.Lines, shown.Focus);
+      // A choice that does not reach the list (a job runs) leaves the model's selection, which
+      // the widget shows again.
+      if (generation == generation_ && !ChooseLinesAsUser(list_, shown.Lines, shown.Focus)) {
+        revision_ = list_.Revision() - 1;
+      }
     });
     if (event == FL_PUSH && Fl::event_clicks() > 0) {
       PostUserAction([this, generation] {

@@ -10,6 +10,7 @@
 #include <FL/Fl_Menu_Item.H>
 #include <FL/fl_draw.H>
 
+#include "platform/ui/application.h"
 #include "platform/ui/fltk/label_text.h"
 #include "platform/ui/fltk/look.h"
 #include "platform/ui/fltk/user_events.h"
@@ -178,7 +179,9 @@ class ComboBinding : public Binding {
   static void Typed(Fl_Widget*, void* data) {
     auto* self = static_cast<ComboBinding*>(data);
     PostUserAction([self] {
-      if (self->combo_.IsUsable()) self->combo_.Text = self->box_.input->value();
+      if (self->combo_.IsUsable() && Application.AcceptsInput(self->combo_)) {
+        self->combo_.Text = self->box_.input->value();
+      }
     });
   }
 

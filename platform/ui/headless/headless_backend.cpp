@@ -85,7 +85,7 @@ bool HeadlessBackend::RunDueInput() {
     }
   }
   if (!due.empty()) answersInARow_ = 0;
-  for (const auto& input : due) Application.Dispatch(input);
+  for (const auto& input : due) Application.DispatchInput(input);
   return !due.empty();
 }
 

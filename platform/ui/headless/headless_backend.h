@@ -25,10 +25,11 @@ struct ErrorBox {
 
 // Message processing is ProcessMessages, and each round of a wait inside a handler
 // (WaitForMessage while a handler runs); both run the Later input that has come due, through the
-// dispatcher. A wait round that runs none lets the first responder whose panel shows (and whose
-// control can be clicked) answer; with nothing to run, no answer and no Later input pending it
-// throws UnansweredWait, as it does when responders have answered 1000 rounds in a row with
-// nothing else running (their clicks do not end the wait). The message loop itself (no handler
+// dispatcher as input (DispatchInput), so that the user's actions in it meet the handler that
+// runs as a user's would. A wait round that runs none lets the first responder whose panel shows
+// (and whose control can be clicked) answer; with nothing to run, no answer and no Later input
+// pending it throws UnansweredWait, as it does when responders have answered 1000 rounds in a row
+// with nothing else running (their clicks do not end the wait). The message loop itself (no handler
 // running) takes TopLevelInput.
 class HeadlessBackend : public Backend {
  public:
