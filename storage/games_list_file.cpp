@@ -13,6 +13,7 @@
 #include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/name_hash.h"
+#include "storage/part_listing.h"
 #include "storage/record_listing.h"
 #include "storage/sizes.h"
 #include "storage/temp_file.h"
@@ -94,6 +95,8 @@ bool ReadGamesTable(const std::string& path, bool& errors) {
   rtl::AssignFile(file, path);
   rtl::Reset(file);
   if (rtl::IOResult() != 0) return false;
+  // Every game's parts are looked up in one reading of the directory.
+  PartListingScope listing(AddTrailingBackslash(GamesDir));
   GameRecord rec;
   bool failed = false;
   // A tail of 1 to 63 bytes is no record: it is dropped, the records before it are read.
