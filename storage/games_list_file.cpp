@@ -114,7 +114,7 @@ bool ReadGamesTable(const std::string& path, bool& errors) {
 
 }  // namespace
 
-bool LoadGamesListFile(const std::string& path) {
+bool LoadGamesListFile(const std::string& path, bool reportGameErrors) {
   Form1->Panel5->Visible = false;
   if (CrcTablePending != 0) {
     CrcTablePending = 0;
@@ -128,7 +128,8 @@ bool LoadGamesListFile(const std::string& path) {
   bool loaded = rtl::FileExists(path) && GetFileSize64(path) > 0 && ReadGamesTable(path, errors);
   if (loaded) {
     table->SetSelected(0, true);
-    if (errors) NoticeCode = NoticeGamesWithErrors;
+    // Unreported, the last game's own code must not show either.
+    if (errors) NoticeCode = reportGameErrors ? NoticeGamesWithErrors : kNoticeNone;
   } else {
     NoticeCode = NoticeReadFailed;
     ShowNotice();
