@@ -1,5 +1,7 @@
 #include "operations/restore_space.h"
 
+#include <unordered_set>
+
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/find_files.h"
@@ -9,6 +11,8 @@
 #include "storage/game_line.h"
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
+#include "storage/part_listing.h"
+#include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"
@@ -30,27 +34,36 @@ int64_t StrayBytes = 0;
 // Set by a restoring scan when a file it meant to delete is still there.
 bool FilesLeft = false;
 
-// True when an OK line of the games table names its parts with Base (letter case ignored).
-bool IsOkGamePartBase(const std::string& base) {
-  const ui::ListBox& games = *Form1->ListBox1;
-  for (int i = 0; i < games.Count(); ++i) {
-    const std::string& line = games.Item(i);
+// The upper-cased part bases of the OK lines of the games table, taken once per scan: every file
+// found is looked up in it.
+std::unordered_set<std::string> OkPartBases;
+
+void CollectOkPartBases() {
+  OkPartBases.clear();
+  for (const std::string& line : Form1->ListBox1->Lines()) {
     if (IsBadGameLine(line)) continue;
-    const std::string lineBase = GetGameLinePartBaseName(line);
-    if (!lineBase.empty() && rtl::SameText(lineBase, base)) return true;
+    const std::string base = GetGameLinePartBaseName(line);
+    if (!base.empty()) OkPartBases.insert(UpperCaseAscii(base));
   }
-  return false;
 }
 
+// True when an OK line of the games table names its parts with Base (letter case ignored).
+bool IsOkGamePartBase(const std::string& base) {
+  return OkPartBases.count(UpperCaseAscii(base)) != 0;
+}
+
+// Only a failed delete is looked at again: the name of a file that is gone would be looked for
+// in every letter case, which reads the whole directory.
 void DeleteStrayFile(const std::string& path) {
-  ForceDeleteFile(path);
-  if (rtl::FileExists(path)) FilesLeft = true;
+  if (!ForceDeleteFile(path) && rtl::FileExists(path)) FilesLeft = true;
 }
 
 // Part 00 of each BAD game, should the scan have left it. A BAD line without a part name, or
 // with the part name of an OK line (a game listed twice, one copy damaged), would send the
 // delete to a file that is no part or to a part of a game that is kept.
 void DeleteBadGamesFirstParts() {
+  // Most of these parts went with the strays: each one missed would read the directory again.
+  PartListingScope listing(GamesDir);
   ui::ListBox& games = *Form1->ListBox1;
   const int count = games.Count();
   for (int i = 0; i < count; ++i) {
@@ -76,12 +89,14 @@ void ScanLostSpace(bool restore) {
   FilesLeft = false;
   Form1->Panel30->Visible = true;
   ui::Application.ProcessMessages();
+  CollectOkPartBases();
   rtl::SearchRec rec;
   for (int found = rtl::FindFirst(GamesDir + "ul.*", kScanAttr, rec); found == 0;
        found = rtl::FindNext(rec)) {
     ++AllFiles;
     const std::string path = GamesDir + rec.Name;
-    const int64_t size = GetFileSize64(path);
+    // The search has measured the entry it found under exactly this name.
+    const int64_t size = rec.Size;
     if (size > 0 && IsListedGameFile(rec.Name)) {
       ++GameFiles;
       continue;
@@ -117,7 +132,8 @@ std::string FormatLostSpace(int64_t bytes) {
 // recovered into this directory since the load, or written by another program, would else
 // count as stray and be deleted.
 void TForm1::Button10Click() {
-  ReloadGamesList();
+  // The user chose this with the games as they are: no notice of their errors, no lost place.
+  ReloadGamesListQuietly();
   // Without a games table every part would look stray; the load has said why it has none.
   if (ListBox1->Count() == 0) return;
   LockMainControls();

@@ -11,6 +11,7 @@
 void ScanLostSpace(bool restore);
 // Whether a file name found in GamesDir belongs to the loaded games list: one of the two
 // games-list files, or an OK game's part base followed by three characters (letter case ignored).
+// The OK games are those of the games table as the last scan found it.
 bool IsListedGameFile(const std::string& name);
 // Bytes in units of PartSize, two decimals rounded to the nearest (an exact half upwards), " G".
 std::string FormatLostSpace(int64_t bytes);

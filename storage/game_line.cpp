@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "storage/files.h"
 #include "storage/name_hash.h"
+#include "storage/part_listing.h"
 #include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "window/games_list.h"
@@ -40,8 +41,12 @@ PartEntry LookUpPart(const std::string& dir, const std::string& name) {
   // that a delete or a copy of the game must not touch: such a name names no part.
   if (name.find_first_of("\\/") != std::string::npos) return part;
   const bool wildcards = name.find_first_of("*?") != std::string::npos;
+  const int attributes = wildcards ? kPartSearchAttr : kAnyEntry;
   rtl::SearchRec entry;
-  if (rtl::FindFirst(dir + name, wildcards ? kPartSearchAttr : kAnyEntry, entry) == 0) {
+  const int result = IsCoveredByPartListing(dir, name)
+                         ? FindFirstListedPart(name, attributes, entry)
+                         : rtl::FindFirst(dir + name, attributes, entry);
+  if (result == 0) {
     part.Exists = !wildcards && (entry.Attr & rtl::faDirectory) == 0;
     part.Found = (entry.Attr & kSkippedBySearch) == 0;
     part.Name = entry.Name;
@@ -103,7 +108,10 @@ void AnalyzeGameRecord(const GameRecord& rec, std::string& partsMap, std::string
       status = kStatusBad;
     } else {
       status = kStatusOk;
-      size = (rec.PartCount - 1) * PartSize + GetFileSize64(GamesDir + lastPartName);
+      // From the lookup: the disk may spell the part otherwise, and finding it again would
+      // read the directory once more.
+      size = (rec.PartCount - 1) * PartSize +
+             LookUpPart(AddTrailingBackslash(GamesDir), lastPartName).Size;
     }
   }
   if (rec.StateByte != 0) status = kStatusBad;
@@ -134,8 +142,12 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
     if (part.Found) {
       ++found;
       if (part.Size == 0) NoticeCode = NoticeEmptyParts;
-      if (mode == kDeleteParts && !ForceDeleteFile(partsDir + part.Name)) {
-        NoticeCode = NoticeDeleteFailed;
+      if (mode == kDeleteParts) {
+        if (ForceDeleteFile(partsDir + part.Name)) {
+          ForgetListedPart(partsDir, part.Name);
+        } else {
+          NoticeCode = NoticeDeleteFailed;
+        }
       }
     }
   }

@@ -12,6 +12,7 @@
 #include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/name_hash.h"
+#include "storage/part_listing.h"
 #include "storage/record_listing.h"
 #include "storage/sizes.h"
 #include "storage/temp_file.h"
@@ -74,6 +75,8 @@ bool ReadGamesTable(const std::string& path, bool& errors) {
   rtl::AssignFile(file, path);
   rtl::Reset(file);
   if (rtl::IOResult() != 0) return false;
+  // Every game's parts are looked up in one reading of the directory.
+  PartListingScope listing(AddTrailingBackslash(GamesDir));
   GameRecord rec;
   bool failed = false;
   // A tail of 1 to 63 bytes is no record: it is dropped, the records before it are read.
@@ -91,7 +94,7 @@ bool ReadGamesTable(const std::string& path, bool& errors) {
 
 }  // namespace
 
-bool LoadGamesListFile(const std::string& path) {
+bool LoadGamesListFile(const std::string& path, bool reportGameErrors) {
   Form1->Panel5->Visible = false;
   if (CrcTablePending != 0) {
     CrcTablePending = 0;
@@ -105,7 +108,8 @@ bool LoadGamesListFile(const std::string& path) {
   bool loaded = rtl::FileExists(path) && GetFileSize64(path) > 0 && ReadGamesTable(path, errors);
   if (loaded) {
     table->SetSelected(0, true);
-    if (errors) NoticeCode = NoticeGamesWithErrors;
+    // Unreported, the last game's own code must not show either.
+    if (errors) NoticeCode = reportGameErrors ? NoticeGamesWithErrors : kNoticeNone;
   } else {
     NoticeCode = NoticeReadFailed;
     ShowNotice();

@@ -13,8 +13,9 @@ inline const std::string kGamesListName = "ul.cfg";
 inline const std::string kSafetyCopyName = "ul-old.cfg";
 
 // Reads Path into the games table, checking every game's parts in GamesDir; false when the file
-// is missing, empty or unreadable (notice 3 shown at once).
-bool LoadGamesListFile(const std::string& path);
+// is missing, empty or unreadable (notice 3 shown at once). Games with missing or empty parts
+// are reported by the status line's notice unless ReportGameErrors is false.
+bool LoadGamesListFile(const std::string& path, bool reportGameErrors = true);
 // Rewrites Path from the games table, then its safety copy; notice 4 shown on failure. True
 // when Path holds the table, also when only the safety copy failed.
 bool WriteGamesListFile(const std::string& path);

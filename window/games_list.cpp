@@ -1,5 +1,7 @@
 #include "window/games_list.h"
 
+#include <vector>
+
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
 #include "storage/files.h"
@@ -9,6 +11,7 @@
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
 #include "window/notices.h"
+#include "window/status_line.h"
 
 std::string GamesDir;
 std::string GamesListPath;
@@ -55,16 +58,41 @@ void TForm1::Button20Click() {
   UnlockMainControls();
 }
 
+namespace {
+
 // With no list open there is nothing to reload: a bare "ul.cfg" would be read from whatever
 // directory a dialog last entered. The load lets input run while it checks the parts, so the
 // main controls are held off until the table is whole: a second reload, a close or a delete
 // meanwhile would work on half a table. A failed load unlocks through its notice's "Close".
-void ReloadGamesList() {
+void ReadGamesListAgain(bool quietly) {
   if (GamesDir.empty()) return;
-  LockMainControls();
-  if (LoadGamesListFile(GamesDir + "ul.cfg") && Form1->ListBox1->Count() > 0) {
-    UnlockMainControls();
+  ui::ListBox& games = *Form1->ListBox1;
+  const int focused = games.ItemIndex();
+  std::vector<int> selected;
+  for (int i = 0; i < games.Count(); ++i) {
+    if (games.Selected(i)) selected.push_back(i);
   }
+  LockMainControls();
+  const bool loaded = LoadGamesListFile(GamesDir + "ul.cfg", !quietly);
+  if (loaded && quietly && focused >= 0 && focused < games.Count()) {
+    games.ClearSelection();
+    for (int i : selected) {
+      if (i < games.Count()) games.SetSelected(i, true);
+    }
+    games.SetItemIndex(focused);
+    RefreshStatusLine();
+  }
+  if (loaded && games.Count() > 0) UnlockMainControls();
+}
+
+}  // namespace
+
+void ReloadGamesList() {
+  ReadGamesListAgain(false);
+}
+
+void ReloadGamesListQuietly() {
+  ReadGamesListAgain(true);
 }
 
 void TForm1::Button12Click() {

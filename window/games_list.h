@@ -11,4 +11,7 @@ extern std::string GamesListPath;
 
 void ShowOpenListDialog();
 void ReloadGamesList();
+// The same for an operation that reads the list again only to work on what the disk holds: the
+// games with errors go unreported, and the focused and selected lines stay where they were.
+void ReloadGamesListQuietly();
 void CloseGamesList();

@@ -19,6 +19,8 @@ class HeadlessWindow {
     Form1 = window_.get();
     ui::Application.FormCreated(*Form1);
     backend.Respond("Panel18", "Button27");
+    // As the first opening of a list leaves it: a notice's "Close" gives it the focus.
+    Form1->ListBox1->Visible = true;
   }
   ~HeadlessWindow() { Form1 = nullptr; }
   HeadlessWindow(const HeadlessWindow&) = delete;

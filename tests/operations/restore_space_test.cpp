@@ -33,6 +33,10 @@ const SizeCase kSizes[] = {
     {"TenAndAHalf", PartSize * 21 / 2, "10.50 G"},
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class LostSpaceSizeTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(LostSpaceSizeTest, RoundsToTheNearestHundredth) {
@@ -42,6 +46,7 @@ TEST_P(LostSpaceSizeTest, RoundsToTheNearestHundredth) {
 INSTANTIATE_TEST_SUITE_P(Sizes, LostSpaceSizeTest, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+const char kGamesWithErrors[] = "Games with errors, you can: Rest.Space/Try Recover.";
 const RecordFields kKept{"Kept Game", "SLUS_200.62", 1, 0x14};
 const RecordFields kAdded{"Added Game", "SLES_500.01", 1, 0x14};
 
@@ -73,6 +78,32 @@ TEST_F(RestoreSpaceTest, TheListIsReadAgainBeforeTheScan) {
   InHandler([] { Form1->Button13Click(); });
   EXPECT_TRUE(HostFileExists(Games(PartOf(kAdded))));
   EXPECT_FALSE(HostFileExists(Games("ul.stray")));
+}
+
+// The user chose this with the games as they stand: the reload before the analysis neither tells
+// of their errors again nor loses the user's place in the list.
+TEST_F(RestoreSpaceTest, TheReloadShowsNoNoticeAndKeepsTheFocusedLine) {
+  const RecordFields broken{"Broken Game", "SLES_500.02", 2, 0x14};
+  WriteBytes(Games("ul.cfg"), MakeGamesList({kKept, kAdded, broken}));
+  WriteParts(kAdded, {PartSize / 2});
+  WriteParts(broken, {PartSize});
+  InHandler([] { ReloadGamesList(); });
+  ASSERT_EQ(TakeNotices(), std::vector<std::string>{kGamesWithErrors});
+  ui::ListBox& games = *Form1->ListBox1;
+  games.ClearSelection();
+  games.SetSelected(1, true);
+  games.SetSelected(2, true);
+  games.SetItemIndex(2);
+  InHandler([] { Form1->Button10Click(); });
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(Form1->Panel3->Visible);
+  EXPECT_EQ(games.ItemIndex(), 2);
+  EXPECT_FALSE(games.Selected(0));
+  EXPECT_TRUE(games.Selected(1));
+  EXPECT_TRUE(games.Selected(2));
+  EXPECT_EQ(Form1->Label7->Caption, "2") << "the status line counts the selection kept";
+  InHandler([] { Form1->Button14Click(); });
+  EXPECT_EQ(games.ItemIndex(), 2);
 }
 
 TEST_F(RestoreSpaceTest, AnOkGamesPartsAndTheListStayInWhateverLetterCaseTheDiskSpellsThem) {

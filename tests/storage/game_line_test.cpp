@@ -8,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/text.h"
 #include "storage/name_hash.h"
+#include "storage/part_listing.h"
+#include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/undeletable_dir.h"
@@ -326,6 +334,233 @@ TEST_F(CheckGamePartsTest, CountZeroLooksAtNothing) {
   EXPECT_EQ(base, "");
   EXPECT_EQ(NoticeCode, kNoticeNone);
   EXPECT_TRUE(PartExists(0));
+}
+
+// The parts of a game as a case plants them: the part number, how the disk spells its name,
+// its size, and what the entry is.
+enum class Spelling { AsBuilt, Lower, Upper, StarAsOne, StarAsTwo };
+struct PlantedPart {
+  int Part;
+  Spelling Spelt;
+  int64_t Size;
+  int Attr = 0;
+  bool Directory = false;
+};
+
+string Spell(const string& name, Spelling spelt) {
+  string result = name;
+  switch (spelt) {
+    case Spelling::AsBuilt:
+      break;
+    case Spelling::Lower:
+      for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      break;
+    case Spelling::Upper:
+      result = UpperCaseAscii(result);
+      break;
+    case Spelling::StarAsOne:
+    case Spelling::StarAsTwo:
+      result.replace(result.find('*'), 1, spelt == Spelling::StarAsOne ? "1" : "2");
+      break;
+  }
+  return result;
+}
+
+// One reading of the directory must answer every part lookup as the disk would.
+struct ListingCase {
+  const char* Label;
+  RecordFields Fields;
+  std::vector<PlantedPart> Parts;
+  char Status;  // the status letter of the game's line
+  uint8_t Notice;
+};
+
+void PrintTo(const ListingCase& c, std::ostream* os) {
+  *os << c.Label;
+}
+
+const RecordFields kProbe = {.Name = "Probe", .GameId = "SLUS_210.05", .PartCount = 3};
+const RecordFields kWild = {.Name = "Wild", .GameId = "SLUS_2*"};
+
+const ListingCase kListingCases[] = {
+    {"SpeltAsBuilt",
+     kProbe,
+     {{0, Spelling::AsBuilt, PartSize},
+      {1, Spelling::AsBuilt, PartSize},
+      {2, Spelling::AsBuilt, 5}},
+     'O',
+     kNoticeNone},
+    {"InAnotherLetterCase",
+     kProbe,
+     {{0, Spelling::Lower, PartSize}, {1, Spelling::Upper, PartSize}, {2, Spelling::Lower, 5}},
+     'O',
+     kNoticeNone},
+    {"TheSpellingAsBuiltWinsOverAnother",
+     kProbe,
+     {{0, Spelling::Upper, 0},
+      {0, Spelling::AsBuilt, PartSize},
+      {1, Spelling::AsBuilt, PartSize},
+      {2, Spelling::AsBuilt, 5}},
+     'O',
+     kNoticeNone},
+    {"OfTwoOtherSpellingsTheFirstInByteOrderWins",
+     kProbe,
+     {{0, Spelling::Upper, 0},
+      {0, Spelling::Lower, PartSize},
+      {1, Spelling::AsBuilt, PartSize},
+      {2, Spelling::AsBuilt, 5}},
+     'B',
+     NoticeEmptyParts},
+    {"HiddenAndReadOnly",
+     kProbe,
+     {{0, Spelling::AsBuilt, PartSize},
+      {1, Spelling::Lower, PartSize, rtl::faHidden | rtl::faReadOnly},
+      {2, Spelling::AsBuilt, 5, rtl::faHidden}},
+     'O',
+     kNoticeNone},
+    {"SystemPartExistsButIsNotFound",
+     kProbe,
+     {{0, Spelling::AsBuilt, PartSize},
+      {1, Spelling::AsBuilt, PartSize},
+      {2, Spelling::Upper, 5, rtl::faSysFile}},
+     'B',
+     NoticeGamesWithErrors},
+    {"DirectoryOfAPartsName",
+     kProbe,
+     {{0, Spelling::AsBuilt, PartSize},
+      {1, Spelling::AsBuilt, 0, 0, true},
+      {1, Spelling::Lower, PartSize},
+      {2, Spelling::Upper, 0, 0, true}},
+     'B',
+     NoticeGamesWithErrors},
+    {"EmptyPart",
+     kProbe,
+     {{0, Spelling::Lower, PartSize}, {1, Spelling::Lower, 0}, {2, Spelling::Lower, 5}},
+     'B',
+     NoticeEmptyParts},
+    {"MiddlePartMissing",
+     kProbe,
+     {{0, Spelling::AsBuilt, PartSize}, {2, Spelling::Lower, 5}},
+     'B',
+     NoticeGamesWithErrors},
+    {"WildcardIdFoundOnlyBySearch",
+     kWild,
+     {{0, Spelling::StarAsOne, 5}},
+     'B',
+     NoticeGamesWithErrors},
+    {"WildcardSearchSkipsASystemFile",
+     kWild,
+     {{0, Spelling::StarAsOne, PartSize, rtl::faSysFile}, {0, Spelling::StarAsTwo, 0}},
+     'B',
+     NoticeEmptyParts},
+};
+
+class PartListingTest : public WindowTest, public ::testing::WithParamInterface<ListingCase> {
+ protected:
+  string Base() const { return BuildPartBaseName(RecordOf(GetParam().Fields)); }
+
+  void Plant() const {
+    for (const PlantedPart& part : GetParam().Parts) {
+      const string name = Spell(BuildPartFileName(Base(), part.Part), part.Spelt);
+      if (part.Directory) {
+        drive_.MakeDir("games/" + name);
+        continue;
+      }
+      WriteSparseFile(Games(name), part.Size);
+      if (part.Attr != 0) {
+        ASSERT_EQ(rtl::FileSetAttr(GamesDir + name, part.Attr), 0) << name;
+      }
+    }
+  }
+
+  void Unplant() const {
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.Host("games"))) {
+      std::filesystem::remove_all(entry.path());
+    }
+  }
+
+  std::vector<string> Entries() const {
+    std::vector<string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.Host("games"))) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The game's line and notice, checked by the disk or by a listing.
+  std::pair<string, uint8_t> CheckGame(bool listed) {
+    Form1->ListBox1->Clear();
+    std::optional<PartListingScope> listing;
+    if (listed) listing.emplace(GamesDir);
+    AddGameLine(RecordOf(GetParam().Fields));
+    return {Form1->ListBox1->Item(0), NoticeCode};
+  }
+
+  // The map, the last part, the notice and what is left, deleting by the disk or a listing.
+  std::tuple<string, string, uint8_t, std::vector<string>> DeleteGame(bool listed) {
+    Unplant();
+    Plant();
+    std::optional<PartListingScope> listing;
+    if (listed) listing.emplace(GamesDir);
+    string map, base = Base();
+    CheckGameParts(kDeleteParts, map, base, GamesDir, GetParam().Fields.PartCount);
+    return {map, base, NoticeCode, Entries()};
+  }
+};
+
+TEST_P(PartListingTest, ChecksAGameAsTheDiskDoes) {
+  Plant();
+  const auto [line, notice] = CheckGame(false);
+  EXPECT_EQ(rtl::CharAt(line, kStatusColumn), GetParam().Status) << line;
+  EXPECT_EQ(notice, GetParam().Notice);
+  EXPECT_EQ(CheckGame(true), std::make_pair(line, notice));
+}
+
+TEST_P(PartListingTest, DeletesAGamesPartsAsTheDiskDoes) {
+  const auto byDisk = DeleteGame(false);
+  EXPECT_EQ(DeleteGame(true), byDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartListingTest, ::testing::ValuesIn(kListingCases),
+                         [](const auto& info) { return string(info.param.Label); });
+
+TEST_F(CheckGamePartsTest, APartDeletedInTheSamePassIsFoundNoMore) {
+  WriteParts(fields_, {PartSize, PartSize, 5});
+  // A second spelling of part 0, found once the first has gone, as on disk.
+  const string lower = Spell(BuildPartFileName(base_, 0), Spelling::Lower);
+  WriteSparseFile(Games(lower), 7);
+  PartListingScope listing(GamesDir);
+  string map, base = base_;
+  CheckGameParts(kDeleteParts, map, base, GamesDir, 3);
+  EXPECT_EQ(map, "123");
+  EXPECT_TRUE(HostFileExists(Games(lower)));
+  base = base_;
+  CheckGameParts(kCheckParts, map, base, GamesDir, 3);
+  EXPECT_EQ(map, "1..");
+  base = base_;
+  CheckGameParts(kDeleteParts, map, base, GamesDir, 3);
+  EXPECT_FALSE(HostFileExists(Games(lower)));
+  base = base_;
+  CheckGameParts(kDeleteParts, map, base, GamesDir, 3);
+  EXPECT_EQ(map, "...");
+  EXPECT_EQ(NoticeCode, NoticeGamesWithErrors) << "nothing left to fail to delete";
+}
+
+TEST_F(CheckGamePartsTest, AListingAnswersOnlyForItsDirectoryWhileItIsOpen) {
+  const string other = drive_.MakeDir("other/");
+  WriteGameParts(drive_, "other/", fields_, {PartSize, PartSize, 5});
+  string map, base = base_;
+  {
+    PartListingScope listing(GamesDir);
+    CheckGameParts(kCheckParts, map, base, other, 3);
+    EXPECT_EQ(map, "123");
+  }
+  WriteParts(fields_, {PartSize, PartSize, 5});
+  base = base_;
+  CheckGameParts(kCheckParts, map, base, GamesDir, 3);
+  EXPECT_EQ(map, "123") << "parts made after the listing went";
+  EXPECT_EQ(NoticeCode, kNoticeNone);
 }
 
 TEST_F(GameLineTest, AnalyzeSetsSizeOnlyForAnOkGame) {

@@ -9,6 +9,8 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/fault_seam.h"
 #include "storage/game_line.h"
+#include "storage/name_hash.h"
+#include "storage/plain_text.h"
 #include "storage/record_listing.h"
 #include "storage/sizes.h"
 #include "tests/storage/read_fault.h"
@@ -114,6 +116,33 @@ TEST_F(GamesListFileTest, GameWithErrorsIsNoticedAfterTheLoad) {
   EXPECT_EQ(Form1->ListBox1->Count(), 2);
   // The OK game after the broken one does not hide it.
   EXPECT_EQ(TakeNotices(), std::vector<string>{kGamesWithErrors});
+}
+
+TEST_F(GamesListFileTest, PartsSpeltInOtherLettersLoadWithTheirSize) {
+  const string base = BuildPartBaseName(RecordOf(kSecond));
+  WriteSparseFile(Games(UpperCaseAscii(BuildPartFileName(base, 0))), PartSize);
+  WriteSparseFile(Games(UpperCaseAscii(BuildPartFileName(base, 1))), PartSize / 2);
+  WriteBytes(Games("ul.cfg"), MakeGamesList({kSecond}));
+  EXPECT_TRUE(Load(GamesListPath));
+  const string line = Form1->ListBox1->Item(0);
+  EXPECT_TRUE(IsOkGameLine(line)) << line;
+  EXPECT_EQ(GetGameLineSizeText(line), "1.50");
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+// Each load reads the directory itself: nothing it learnt of the parts outlives it.
+TEST_F(GamesListFileTest, EachLoadSeesThePartsAsTheyAreThen) {
+  const string part = BuildPartFileName(BuildPartBaseName(RecordOf(kSecond)), 1);
+  WriteGames({kSecond});
+  std::filesystem::remove(Games(part));
+  EXPECT_TRUE(Load(GamesListPath));
+  EXPECT_TRUE(IsBadGameLine(Form1->ListBox1->Item(0)));
+  WriteSparseFile(Games(part), 1);
+  EXPECT_TRUE(Load(GamesListPath));
+  EXPECT_TRUE(IsOkGameLine(Form1->ListBox1->Item(0)));
+  std::filesystem::remove(Games(part));
+  EXPECT_TRUE(Load(GamesListPath));
+  EXPECT_TRUE(IsBadGameLine(Form1->ListBox1->Item(0)));
 }
 
 TEST_F(GamesListFileTest, GameBadByItsRecordAloneRaisesNoNotice) {
