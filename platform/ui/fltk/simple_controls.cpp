@@ -94,7 +94,8 @@ class LabelWidget : public ModelWidget<Fl_Box> {
 
 class LabelBinding : public Binding {
  public:
-  LabelBinding(Label& label, Fl_Group& parent) : Binding(label, *new LabelWidget(label), parent) {}
+  LabelBinding(Label& label, Fl_Group& parent)
+      : Binding(label, *new LabelWidget(label), parent), label_(label) {}
 
  protected:
   void ApplyLook(const Look& look) override {
@@ -103,7 +104,8 @@ class LabelBinding : public Binding {
     box.box(look.Color == kDefaultColor ? FL_NO_BOX : FL_FLAT_BOX);
     box.color(ColorOf(look.Color, FL_BACKGROUND_COLOR));
     ApplyLabelLook(box, look);
-    box.align(HorizontalAlignOf(look) | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
+    box.align(HorizontalAlignOf(look) | FL_ALIGN_TOP | FL_ALIGN_INSIDE |
+              (label_.AutoSize ? 0 : FL_ALIGN_CLIP));
     alignment_ = look.Alignment;
     MeasureText();
   }
@@ -117,7 +119,7 @@ class LabelBinding : public Binding {
   // would lose that part whenever a neighbour is drawn again (the colon of "Total games:").
   void FitBox(int& left, int& width) override {
     int more = textWidth_ - width;
-    if (more <= 0) return;
+    if (more <= 0 || !label_.AutoSize) return;
     switch (alignment_) {
       case Align::Left:
         break;
@@ -138,6 +140,7 @@ class LabelBinding : public Binding {
     Widget().measure_label(textWidth_, height);
   }
 
+  Label& label_;
   Align alignment_ = Align::Left;
   int textWidth_ = 0;
 };
