@@ -73,13 +73,25 @@ std::vector<MenuItem*> Form::MainMenu() const {
 }
 
 MenuItem* Form::FindShortCut(const std::string& keys) const {
-  if (keys.empty()) return nullptr;
+  for (MenuItem* item : ItemsWithShortCut(keys)) {
+    if (item->IsUsable()) return item;
+  }
+  return nullptr;
+}
+
+bool Form::HasShortCut(const std::string& keys) const {
+  return !ItemsWithShortCut(keys).empty();
+}
+
+std::vector<MenuItem*> Form::ItemsWithShortCut(const std::string& keys) const {
+  std::vector<MenuItem*> items;
+  if (keys.empty()) return items;
   for (const auto& control : components_) {
     if (control->Type != Kind::MenuItem) continue;
     auto* item = static_cast<MenuItem*>(control.get());
-    if (rtl::SameText(item->ShortCut, keys) && item->IsUsable()) return item;
+    if (rtl::SameText(item->ShortCut, keys)) items.push_back(item);
   }
-  return nullptr;
+  return items;
 }
 
 void Form::Adopt(std::unique_ptr<Control> control) {

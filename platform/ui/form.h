@@ -37,11 +37,14 @@ class Form : public Control {
   // The usable menu item with this shortcut ("ctrl+a", "Ctrl+A", "F1": letter case ignored),
   // null when none.
   MenuItem* FindShortCut(const std::string& keys) const;
+  // Whether any menu item has this shortcut, usable or not.
+  bool HasShortCut(const std::string& keys) const;
 
   Control* ActiveControl = nullptr;
 
  private:
   void Adopt(std::unique_ptr<Control> control);
+  std::vector<MenuItem*> ItemsWithShortCut(const std::string& keys) const;
   std::vector<std::unique_ptr<Control>> components_;
 };
 
