@@ -159,6 +159,47 @@ TEST_F(UiTest, APressThatTakesTheFocusRunsEnterFirstAndStopsWhenThatHidesTheCont
   EXPECT_NE(form_->ActiveControl, form_->Status);
 }
 
+struct FocusedKeyCase {
+  const char* Name;
+  const char* Focused;  // empty: nothing has the focus
+  const char* Keys;
+  bool Presses;
+};
+
+void PrintTo(const FocusedKeyCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class FocusedKey : public UiTest, public ::testing::WithParamInterface<FocusedKeyCase> {};
+
+TEST_P(FocusedKey, PressesTheFocusedControlAsAClickDoes) {
+  const FocusedKeyCase& c = GetParam();
+  int clicks = 0;
+  // The notice shows while its Close takes the focus, and is hidden before the key.
+  form_->Notice->Visible = true;
+  if (*c.Focused != '\0') {
+    ui::Control* focused = form_->FindComponent(c.Focused);
+    focused->OnClick = [&] { ++clicks; };
+    focused->SetFocus();
+  }
+  form_->Notice->Visible = false;
+  EXPECT_EQ(ui::PressKeysAsUser(*form_, c.Keys), c.Presses);
+  EXPECT_EQ(clicks, c.Presses ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FocusedKey,
+    ::testing::Values(FocusedKeyCase{"EnterOnAButton", "Plain", "Enter", true},
+                      FocusedKeyCase{"SpaceOnAButton", "Plain", "space", true},
+                      FocusedKeyCase{"SpaceOnACheckBox", "Check", "Space", true},
+                      FocusedKeyCase{"SpaceOnARadioButton", "Other", "Space", true},
+                      FocusedKeyCase{"EnterOnACheckBox", "Check", "Enter", false},
+                      FocusedKeyCase{"EnterInAnEdit", "Name", "Enter", false},
+                      FocusedKeyCase{"ALetterOnAButton", "Plain", "a", false},
+                      FocusedKeyCase{"EnterOnAHiddenButton", "NoticeClose", "Enter", false},
+                      FocusedKeyCase{"EnterWithNothingFocused", "", "Enter", false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(UiTest, ADisabledMenuKillsItsItemsAndTheirShortcuts) {
   int opens = 0;
   int lasts = 0;

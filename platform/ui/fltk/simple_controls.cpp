@@ -8,8 +8,10 @@
 #include <FL/Fl_Round_Button.H>
 
 #include "platform/ui/fltk/look.h"
+#include "platform/ui/fltk/shortcut_keys.h"
 #include "platform/ui/fltk/stacked_group.h"
 #include "platform/ui/fltk/user_events.h"
+#include "platform/ui/form.h"
 #include "platform/ui/user_input.h"
 
 namespace ui::fltk {
@@ -145,12 +147,29 @@ class LabelBinding : public Binding {
   int textWidth_ = 0;
 };
 
+// A push button takes Enter as it takes Space, as on the platform. The key goes to the control
+// that has the focus when it runs, after the input that came before it.
+class PushButtonWidget : public ModelWidget<Fl_Button> {
+ public:
+  PushButtonWidget(Control& control, int x, int y, int w, int h)
+      : ModelWidget(control, x, y, w, h) {}
+  int handle(int event) override {
+    if (event == FL_KEYBOARD && Fl::focus() == this && IsEnterEvent() &&
+        !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) {
+      Form& form = Model().OwnerForm();
+      PostUserAction([&form] { PressKeysAsUser(form, kEnterKey); });
+      return 1;
+    }
+    return ModelWidget::handle(event);
+  }
+};
+
 // Buttons of every kind: the widget's own press is the user's click.
-template <class ButtonWidget>
+template <class ButtonWidget, class ShownWidget = ModelWidget<ButtonWidget>>
 class ButtonBinding : public Binding {
  public:
   ButtonBinding(Control& control, Fl_Group& parent)
-      : ButtonBinding(control, *new ModelWidget<ButtonWidget>(control, 0, 0, 0, 0), parent) {}
+      : ButtonBinding(control, *new ShownWidget(control, 0, 0, 0, 0), parent) {}
 
  protected:
   ButtonBinding(Control& control, ButtonWidget& button, Fl_Group& parent)
@@ -254,7 +273,7 @@ std::unique_ptr<Binding> BindLabel(Label& label, Fl_Group& parent) {
 }
 
 std::unique_ptr<Binding> BindButton(Button& button, Fl_Group& parent) {
-  return std::make_unique<ButtonBinding<Fl_Button>>(button, parent);
+  return std::make_unique<ButtonBinding<Fl_Button, PushButtonWidget>>(button, parent);
 }
 
 std::unique_ptr<Binding> BindCheckBox(CheckBox& box, Fl_Group& parent) {
