@@ -2,6 +2,7 @@
 
 #include "operations/name_clash.h"
 #include "platform/ui/application.h"
+#include "platform/ui/form.h"
 #include "window/main_window.h"
 
 uint8_t OverwriteAnswer = kAnswerWaiting;
@@ -12,12 +13,14 @@ void AskOverwriteOrSkip() {
   Form1->Panel24->Enabled = false;
   Form1->Panel13->Enabled = false;
   Form1->Panel37->Visible = true;
+  ui::Control* focused = ui::FocusFirstButton(*Form1->Panel37);
   // Sleeps until the next message; only the prompt's buttons end the wait.
   do {
     ui::Application.HandleMessage();
   } while (OverwriteAnswer == kAnswerWaiting);
   Form1->Panel24->Enabled = true;
   Form1->Panel13->Enabled = true;
+  ui::ReturnFocus(focused);
 }
 
 void TForm1::Button42Click() {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/ui/application.h"
+#include "platform/ui/form.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
 
@@ -29,11 +30,13 @@ void ShowNotice() {
   Form1->Panel13->Enabled = false;
   Form1->Panel18->Caption = NoticeText(NoticeCode);
   Form1->Panel18->Visible = true;
+  ui::Control* focused = ui::FocusFirstButton(*Form1->Panel18);
   // Only "Close" clears the code; every waiting notice returns then.
   do {
     ui::Application.HandleMessage();
   } while (NoticeCode != kNoticeNone);
   Form1->Panel13->Enabled = true;
+  ui::ReturnFocus(focused);
 }
 
 void TForm1::Button27Click() {

@@ -102,4 +102,19 @@ void Form::Adopt(std::unique_ptr<Control> control) {
   components_.push_back(std::move(control));
 }
 
+Control* FocusFirstButton(Control& panel) {
+  Control* focused = panel.OwnerForm().ActiveControl;
+  for (Control* child : panel.Children) {
+    if (child->Type == Kind::Button && child->IsUsable()) {
+      child->SetFocus();
+      break;
+    }
+  }
+  return focused;
+}
+
+void ReturnFocus(Control* control) {
+  if (control) control->TakeFocusBack();
+}
+
 }  // namespace ui

@@ -159,6 +159,27 @@ TEST_F(UiTest, APressThatTakesTheFocusRunsEnterFirstAndStopsWhenThatHidesTheCont
   EXPECT_NE(form_->ActiveControl, form_->Status);
 }
 
+TEST_F(UiTest, AWaitPanelTakesTheFocusOnItsFirstButtonAndGivesItBackUnentered) {
+  int enters = 0;
+  form_->Name->OnEnter = [&] { ++enters; };
+  form_->Name->SetFocus();
+  form_->Notice->Visible = true;
+  ui::Control* before = ui::FocusFirstButton(*form_->Notice);
+  EXPECT_EQ(before, form_->Name);
+  EXPECT_TRUE(form_->NoticeClose->Focused());
+  form_->Notice->Visible = false;
+  ui::ReturnFocus(before);
+  EXPECT_TRUE(form_->Name->Focused());
+  // Like a start button that also starts on receiving the focus: its job must not run again.
+  EXPECT_EQ(enters, 1);
+
+  form_->Notice->Visible = true;
+  before = ui::FocusFirstButton(*form_->Notice);
+  form_->Name->Enabled = false;
+  ui::ReturnFocus(before);
+  EXPECT_TRUE(form_->NoticeClose->Focused()) << "out of reach, it cannot take the focus back";
+}
+
 struct FocusedKeyCase {
   const char* Name;
   const char* Focused;  // empty: nothing has the focus
