@@ -178,6 +178,9 @@ void TForm1::Historialdecopiado1Click() {
     Button22->Enabled = false;
   }
   ListBox5->SetFocus();
+  // The newest entries are at the end, the one a Cancel has just marked among them: the
+  // focused line is the last, which brings them into sight.
+  ListBox5->SetItemIndex(ListBox5->Count() - 1);
 }
 
 void TForm1::ListBox5Click() {

@@ -1,9 +1,19 @@
 #include "operations/no_space_notice.h"
 
+#include <utility>
+
 #include "operations/copy_dialog.h"
+#include "platform/ui/form.h"
 #include "window/main_window.h"
 
 uint8_t NoSpaceDialogCode = kNoSpaceNoDialog;
+
+namespace {
+
+// Where the focus was when the notice took it.
+ui::Control* focusBeforeNotice = nullptr;
+
+}  // namespace
 
 void ShowNoSpaceNotice() {
   switch (NoSpaceDialogCode) {
@@ -20,6 +30,7 @@ void ShowNoSpaceNotice() {
       break;
   }
   Form1->Panel36->Visible = true;
+  focusBeforeNotice = ui::FocusFirstButton(*Form1->Panel36);
 }
 
 void TForm1::Button41Click() {
@@ -38,4 +49,5 @@ void TForm1::Button41Click() {
   }
   Panel36->Visible = false;
   NoSpaceDialogCode = kNoSpaceNoDialog;
+  ui::ReturnFocus(std::exchange(focusBeforeNotice, nullptr));
 }

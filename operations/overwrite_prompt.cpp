@@ -2,6 +2,7 @@
 
 #include "operations/name_clash.h"
 #include "platform/ui/application.h"
+#include "platform/ui/form.h"
 #include "window/main_window.h"
 
 uint8_t OverwriteAnswer = kAnswerWaiting;
@@ -14,12 +15,14 @@ void AskOverwriteOrSkip() {
   Form1->Panel37->Visible = true;
   // Sleeps until the next message; only the prompt's buttons can be reached, and end the wait.
   ui::Application.BeginAnswer(*Form1->Panel37);
+  ui::Control* focused = ui::FocusFirstButton(*Form1->Panel37);
   do {
     ui::Application.HandleMessage();
   } while (OverwriteAnswer == kAnswerWaiting);
   ui::Application.EndAnswer(*Form1->Panel37);
   Form1->Panel24->Enabled = true;
   Form1->Panel13->Enabled = true;
+  ui::ReturnFocus(focused);
 }
 
 void TForm1::Button42Click() {

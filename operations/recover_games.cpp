@@ -292,6 +292,7 @@ void TForm1::Button51Click() {
 void TForm1::Button34Click() {
   Panel43->Visible = false;
   Panel47->Visible = true;
+  ui::FocusFirstButton(*Panel47);
 }
 
 // "Ignore". Recovered into the loaded directory, the games table no longer matches ul.cfg: the

@@ -108,6 +108,9 @@ void ApplyKindFields(ui::Control& created, const ControlDescription& control) {
       edit.ReadOnly = control.ReadOnly;
       break;
     }
+    case Kind::Label:
+      dynamic_cast<ui::Label&>(created).AutoSize = control.AutoSize;
+      break;
     case Kind::CheckBox:
       dynamic_cast<ui::CheckBox&>(created).Checked = control.Checked;
       break;

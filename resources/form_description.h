@@ -34,6 +34,7 @@ struct ControlDescription {
   bool MultiSelect = false;   // lists
   bool Sorted = false;        // list boxes: lines kept in order, letter case ignored
   bool Checked = false;       // check boxes and radio buttons
+  bool AutoSize = true;       // labels: widened to their text, or their text cut at the box
   const char* Mask = "";      // file lists
   const char* Filter = "";    // filter combo boxes: "Description|mask"
   const char* Link = "";      // the file list that a directory list or filter list drives

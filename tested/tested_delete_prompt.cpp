@@ -1,5 +1,8 @@
 #include "tested/tested_delete_prompt.h"
 
+#include <utility>
+
+#include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
 #include "tested/tested_line.h"
 #include "tested/tested_panel.h"
@@ -18,9 +21,13 @@ void DeleteCurrentTestedLine() {
 
 namespace {
 
+// Where the focus was when the prompt took it.
+ui::Control* focusBeforePrompt = nullptr;
+
 void HideDeletePrompt() {
   Form1->Panel19->Visible = false;
   Form1->Panel16->Enabled = true;
+  ui::ReturnFocus(std::exchange(focusBeforePrompt, nullptr));
 }
 
 }  // namespace
@@ -31,6 +38,7 @@ void TForm1::Button50Click() {
   Panel19->Caption = GetTestedText(ListBox3->Item(ListBox3->ItemIndex()));
   Panel16->Enabled = false;
   Panel19->Visible = true;
+  focusBeforePrompt = ui::FocusFirstButton(*Panel19);
 }
 
 void TForm1::Button54Click() {

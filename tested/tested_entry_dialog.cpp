@@ -1,5 +1,8 @@
 // The tested-games entry dialog: adding an entry, or changing the focused one, with its text
 // and run status.
+#include <utility>
+
+#include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
 #include "storage/plain_text.h"
 #include "tested/tested_line.h"
@@ -14,7 +17,11 @@ const char* const kModifyCaption = "Modify game";
 const char* const kAddButton = "Add";
 const char* const kModifyButton = "Modify";
 
+// Where the focus was when the dialog took it.
+ui::Control* focusBeforeDialog = nullptr;
+
 void ShowEntryDialog() {
+  focusBeforeDialog = Form1->ActiveControl;
   Form1->Panel16->Enabled = false;
   Form1->Panel38->Visible = true;
   Form1->Edit6->SetFocus();
@@ -23,6 +30,7 @@ void ShowEntryDialog() {
 void HideEntryDialog() {
   Form1->Panel38->Visible = false;
   Form1->Panel16->Enabled = true;
+  ui::ReturnFocus(std::exchange(focusBeforeDialog, nullptr));
 }
 
 TestedStatus GetChosenStatus() {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/ui/application.h"
+#include "platform/ui/form.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
 
@@ -31,11 +32,13 @@ void ShowNotice() {
   Form1->Panel18->Visible = true;
   // Only "Close" clears the code; nothing else can be reached meanwhile.
   ui::Application.BeginAnswer(*Form1->Panel18);
+  ui::Control* focused = ui::FocusFirstButton(*Form1->Panel18);
   do {
     ui::Application.HandleMessage();
   } while (NoticeCode != kNoticeNone);
   ui::Application.EndAnswer(*Form1->Panel18);
   Form1->Panel13->Enabled = true;
+  ui::ReturnFocus(focused);
 }
 
 // A notice above a dialog or a job's progress leaves their lock in place: the games list and

@@ -136,12 +136,21 @@ bool Control::IsCovered() const {
 
 void Control::SetFocus() {
   if (!IsUsable()) throw rtl::Failure("Cannot focus a disabled or invisible window");
+  if (Focused() || !MoveFocusHere()) return;
+  if (OnEnter) OnEnter();
+}
+
+bool Control::TakeFocusBack() {
+  return IsUsable() && (Focused() || MoveFocusHere());
+}
+
+bool Control::MoveFocusHere() {
   Form* form = const_cast<Form*>(FindForm(this));
-  if (!form || form->ActiveControl == this) return;
+  if (!form) return false;
   if (form->ActiveControl) form->ActiveControl->Changed();
   form->ActiveControl = this;
   Changed();
-  if (OnEnter) OnEnter();
+  return true;
 }
 
 bool Control::Focused() const {

@@ -88,6 +88,10 @@ class Control {
   // Gives it the keyboard focus (its OnEnter runs when the focus moves to it); raises
   // "Cannot focus a disabled or invisible window" when it is not usable.
   void SetFocus();
+  // The focus comes back to it when a panel that held the focus while it waited for an answer
+  // closes: as SetFocus, but its OnEnter does not run, since nothing enters it anew. False,
+  // changing nothing, when the user cannot reach it.
+  bool TakeFocusBack();
   bool Focused() const;
   // Paints it now, as a real window would on request.
   void Repaint();
@@ -100,6 +104,8 @@ class Control {
   void Changed() { ++revision_; }
 
  private:
+  // False for a control on no form.
+  bool MoveFocusHere();
   unsigned long revision_ = 0;
 };
 

@@ -23,6 +23,8 @@ class Button : public Control {
 class Label : public Control {
  public:
   Label(std::string name, Control* parent) : Control(Kind::Label, std::move(name), parent) {}
+  // It widens to its text; without, the text is cut at the edge of its box.
+  bool AutoSize = true;
 };
 
 class Edit : public Control {

@@ -73,13 +73,25 @@ std::vector<MenuItem*> Form::MainMenu() const {
 }
 
 MenuItem* Form::FindShortCut(const std::string& keys) const {
-  if (keys.empty()) return nullptr;
+  for (MenuItem* item : ItemsWithShortCut(keys)) {
+    if (item->IsUsable()) return item;
+  }
+  return nullptr;
+}
+
+bool Form::HasShortCut(const std::string& keys) const {
+  return !ItemsWithShortCut(keys).empty();
+}
+
+std::vector<MenuItem*> Form::ItemsWithShortCut(const std::string& keys) const {
+  std::vector<MenuItem*> items;
+  if (keys.empty()) return items;
   for (const auto& control : components_) {
     if (control->Type != Kind::MenuItem) continue;
     auto* item = static_cast<MenuItem*>(control.get());
-    if (rtl::SameText(item->ShortCut, keys) && item->IsUsable()) return item;
+    if (rtl::SameText(item->ShortCut, keys)) items.push_back(item);
   }
-  return nullptr;
+  return items;
 }
 
 void Form::Adopt(std::unique_ptr<Control> control) {
@@ -88,6 +100,21 @@ void Form::Adopt(std::unique_ptr<Control> control) {
     throw rtl::Failure("A component named " + control->Name + " already exists");
   }
   components_.push_back(std::move(control));
+}
+
+Control* FocusFirstButton(Control& panel) {
+  Control* focused = panel.OwnerForm().ActiveControl;
+  for (Control* child : panel.Children) {
+    if (child->Type == Kind::Button && child->IsUsable()) {
+      child->SetFocus();
+      break;
+    }
+  }
+  return focused;
+}
+
+void ReturnFocus(Control* control) {
+  if (control) control->TakeFocusBack();
 }
 
 }  // namespace ui

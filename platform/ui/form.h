@@ -37,12 +37,23 @@ class Form : public Control {
   // The usable menu item with this shortcut ("ctrl+a", "Ctrl+A", "F1": letter case ignored),
   // null when none.
   MenuItem* FindShortCut(const std::string& keys) const;
+  // Whether any menu item has this shortcut, usable or not.
+  bool HasShortCut(const std::string& keys) const;
 
   Control* ActiveControl = nullptr;
 
  private:
   void Adopt(std::unique_ptr<Control> control);
+  std::vector<MenuItem*> ItemsWithShortCut(const std::string& keys) const;
   std::vector<std::unique_ptr<Control>> components_;
 };
+
+// A panel that waits for an answer offers it to the keyboard: its first button that the user
+// can reach takes the focus (none: the focus stays). Returns the control that had the focus, to
+// hand to ReturnFocus when the panel closes; null for none.
+Control* FocusFirstButton(Control& panel);
+// The focus goes back to the control that had it before a wait panel took it, if the user can
+// reach that control again; otherwise (or for null) it stays where it is.
+void ReturnFocus(Control* control);
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "platform/ui/user_input.h"
 
+#include "platform/rtl/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/controls.h"
@@ -52,6 +53,15 @@ bool ActAsUser(Control& control, Action action, Reach reach = Reach::Mouse) {
   return true;
 }
 
+// The platform's keys on the focused control: Enter presses a button, Space a button, check
+// box or radio button.
+bool PressesFocused(const Control& focused, const std::string& keys) {
+  if (rtl::SameText(keys, kEnterKey)) return focused.Type == Kind::Button;
+  if (!rtl::SameText(keys, kSpaceKey)) return false;
+  return focused.Type == Kind::Button || focused.Type == Kind::CheckBox ||
+         focused.Type == Kind::RadioButton;
+}
+
 }  // namespace
 
 bool ClickAsUser(Control& control) {
@@ -73,8 +83,9 @@ bool DblClickAsUser(Control& control) {
 }
 
 bool PressKeysAsUser(Form& form, const std::string& keys) {
-  MenuItem* item = form.FindShortCut(keys);
-  return item && ClickAsUser(*item);
+  if (MenuItem* item = form.FindShortCut(keys)) return ClickAsUser(*item);
+  Control* focused = form.ActiveControl;
+  return focused && PressesFocused(*focused, keys) && ClickAsUser(*focused);
 }
 
 bool FocusAsUser(Control& control) {

@@ -24,7 +24,13 @@ class DirectoryListBox;
 // button is checked first.
 bool ClickAsUser(Control& control);
 bool DblClickAsUser(Control& control);
-// A shortcut pressed in the window ("ctrl+a", "F1").
+// The keys that press the focused control.
+inline constexpr char kEnterKey[] = "Enter";
+inline constexpr char kSpaceKey[] = "Space";
+
+// Keys pressed in the window: a shortcut ("ctrl+a", "F1") clicks its usable menu item; failing
+// that, Enter presses the focused button and Space the focused button, check box or radio
+// button, as a click does.
 bool PressKeysAsUser(Form& form, const std::string& keys);
 // The control gets the focus; its OnEnter runs.
 bool FocusAsUser(Control& control);

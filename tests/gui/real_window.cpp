@@ -141,6 +141,10 @@ void RealWindowTest::PressKeys(const std::string& window, const std::string& key
   RunTool({"xdotool", "key", "--window", window, keys}, DisplayEnv(), kToolLimit);
 }
 
+void RealWindowTest::TypeText(const std::string& window, const std::string& text) {
+  Tool({"xdotool", "type", "--window", window, text});
+}
+
 void RealWindowTest::ClickAt(const std::string& window, ClientPoint at,
                              const std::string& modifier) {
   std::vector<std::string> argv = {"xdotool", "mousemove",          "--window",

@@ -67,6 +67,8 @@ class RealWindowTest : public testing::Test {
   // The keys go to the window as events of their own (xdotool's XSendEvent). Xdotool fails
   // when the program ends on the press and the window is gone before the release.
   void PressKeys(const std::string& window, const std::string& keys);
+  // Text typed into the window, the same way.
+  void TypeText(const std::string& window, const std::string& text);
   // A click of the left button at a client point; Modifier ("shift", "ctrl") held meanwhile.
   void ClickAt(const std::string& window, ClientPoint at, const std::string& modifier = "");
   void DoubleClickAt(const std::string& window, ClientPoint at);

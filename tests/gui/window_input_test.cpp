@@ -63,9 +63,12 @@ ClientPoint DropArrowOf(const std::string& combo) {
 
 class WindowInputTest : public RealWindowTest {
  protected:
-  // A ul.cfg of complete games in the root of drive C, where the open dialog starts.
-  void WriteGamesList() {
-    WriteBytes((root_ / "ul.cfg").string(), MakeGamesList(kGames));
+  // A ul.cfg of complete games in the root of drive C, where the open dialog starts, and after
+  // them the games whose parts are missing.
+  void WriteGamesList(const std::vector<RecordFields>& missing = {}) {
+    std::vector<RecordFields> listed = kGames;
+    listed.insert(listed.end(), missing.begin(), missing.end());
+    WriteBytes((root_ / "ul.cfg").string(), MakeGamesList(listed));
     BuildCrcTable();
     for (const RecordFields& game : kGames) {
       std::string part = BuildPartFileName(BuildPartBaseName(RecordOf(game)), 0);
@@ -88,11 +91,21 @@ class WindowInputTest : public RealWindowTest {
   // Through the open dialog, as a user opens it; done when the games list shows its first
   // line selected, enabled.
   void LoadGamesList() {
+    ChooseGamesListAndLoad();
+    ASSERT_TRUE(WaitUntil([&] { return Shows(GamesLine(0), kNavy); }, kShowLimit));
+  }
+
+  void ChooseGamesListAndLoad() {
     PressKeys(window_, "ctrl+a");
     ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel1"), kCaptionBlue); }, kShowLimit));
     ClickAt(window_, FirstLineOf("FileListBox1"));
     ClickAt(window_, CentreOf("Button19"));
-    ASSERT_TRUE(WaitUntil([&] { return Shows(GamesLine(0), kNavy); }, kShowLimit));
+  }
+
+  // The names in the ul.cfg, as the loaders read them.
+  std::string FirstListedName() {
+    std::string list = ReadBytes((root_ / "ul.cfg").string());
+    return list.substr(0, list.find('\0'));
   }
 
   std::string window_;
@@ -111,6 +124,28 @@ TEST_F(WindowInputTest, APressOnADisabledMenuLosesNoLaterClick) {
   // Only a window that the help's "Close" has unlocked ends on Ctrl+S.
   PressKeys(window_, "ctrl+s");
   EXPECT_EQ(program_->WaitFor(kExitLimit), std::optional<int>(1));
+}
+
+// The notice that "Load" brings up takes the focus on its "Close", so Enter answers it; the
+// rename's edit offers its whole text, so what is typed replaces it; Tab and Enter press
+// "Rename".
+TEST_F(WindowInputTest, TheKeyboardAnswersAWaitAndPressesTheFocusedButton) {
+  WriteGamesList({{.Name = "Delta Lost", .GameId = "SLES_400.04", .MediaType = 0x12}});
+  StartProgram();
+  window_ = FindMainWindow();
+  ASSERT_FALSE(window_.empty());
+  ChooseGamesListAndLoad();
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel18"), kNavy); }, kShowLimit));
+  PressKeys(window_, "Return");
+  ASSERT_TRUE(WaitUntil([&] { return Shows(GamesLine(0), kNavy); }, kShowLimit));
+
+  ClickAt(window_, CentreOf("Button35"));
+  ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel33"), kCaptionBlue); }, kShowLimit));
+  TypeText(window_, "FFX");
+  PressKeys(window_, "Tab");
+  PressKeys(window_, "Return");
+  EXPECT_TRUE(WaitUntil([&] { return FirstListedName() == "FFX"; }, kShowLimit))
+      << FirstListedName();
 }
 
 TEST_F(WindowInputTest, EnterInTheGamesListKeepsItsSelection) {

@@ -105,6 +105,18 @@ TEST_F(CopyHistoryTest, AnEmptyHistoryOpensWithItsNoteAndNoClean) {
   EXPECT_TRUE(Form1->File1->Enabled);
 }
 
+// The entry that the Cancel has just marked is the newest, at the end.
+TEST_F(CopyHistoryTest, ACancelOpensTheHistoryOnItsLastLine) {
+  AddCopyEntry("Alpha", {"T:\\d\\a.00"}, true);
+  AddCopyEntry("Beta", {"T:\\d\\b.00", "T:\\d\\b.01"}, false);
+  Form1->Panel13->Visible = true;
+  Form1->Button25->Caption = "Cancel";
+  InHandler([] { Form1->Button25Click(); });
+  ASSERT_TRUE(Form1->Panel10->Visible);
+  EXPECT_EQ(Form1->ListBox5->ItemIndex(), Form1->ListBox5->Count() - 1);
+  EXPECT_EQ(Form1->ListBox5->SelCount(), 0) << "the opening selects nothing";
+}
+
 TEST_F(CopyHistoryTest, CleanDeletesTheFilesOfMarkedEntriesOnly) {
   const std::string kept = MakeFile("kept.00");
   const std::string left = MakeFile("left.00");

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,6 +153,10 @@ struct Scenario {
   std::function<void(const TempDrive&)> Build;
   std::function<void(const TempDrive&)> Check;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* os) {
+  *os << scenario.Name;
+}
 
 class OperationsScenarioTest : public ::testing::TestWithParam<Scenario> {};
 

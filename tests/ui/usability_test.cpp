@@ -159,6 +159,68 @@ TEST_F(UiTest, APressThatTakesTheFocusRunsEnterFirstAndStopsWhenThatHidesTheCont
   EXPECT_NE(form_->ActiveControl, form_->Status);
 }
 
+TEST_F(UiTest, AWaitPanelTakesTheFocusOnItsFirstButtonAndGivesItBackUnentered) {
+  int enters = 0;
+  form_->Name->OnEnter = [&] { ++enters; };
+  form_->Name->SetFocus();
+  form_->Notice->Visible = true;
+  ui::Control* before = ui::FocusFirstButton(*form_->Notice);
+  EXPECT_EQ(before, form_->Name);
+  EXPECT_TRUE(form_->NoticeClose->Focused());
+  form_->Notice->Visible = false;
+  ui::ReturnFocus(before);
+  EXPECT_TRUE(form_->Name->Focused());
+  // Like a start button that also starts on receiving the focus: its job must not run again.
+  EXPECT_EQ(enters, 1);
+
+  form_->Notice->Visible = true;
+  before = ui::FocusFirstButton(*form_->Notice);
+  form_->Name->Enabled = false;
+  ui::ReturnFocus(before);
+  EXPECT_TRUE(form_->NoticeClose->Focused()) << "out of reach, it cannot take the focus back";
+}
+
+struct FocusedKeyCase {
+  const char* Name;
+  const char* Focused;  // empty: nothing has the focus
+  const char* Keys;
+  bool Presses;
+};
+
+void PrintTo(const FocusedKeyCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class FocusedKey : public UiTest, public ::testing::WithParamInterface<FocusedKeyCase> {};
+
+TEST_P(FocusedKey, PressesTheFocusedControlAsAClickDoes) {
+  const FocusedKeyCase& c = GetParam();
+  int clicks = 0;
+  // The notice shows while its Close takes the focus, and is hidden before the key.
+  form_->Notice->Visible = true;
+  if (*c.Focused != '\0') {
+    ui::Control* focused = form_->FindComponent(c.Focused);
+    focused->OnClick = [&] { ++clicks; };
+    focused->SetFocus();
+  }
+  form_->Notice->Visible = false;
+  EXPECT_EQ(ui::PressKeysAsUser(*form_, c.Keys), c.Presses);
+  EXPECT_EQ(clicks, c.Presses ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FocusedKey,
+    ::testing::Values(FocusedKeyCase{"EnterOnAButton", "Plain", "Enter", true},
+                      FocusedKeyCase{"SpaceOnAButton", "Plain", "space", true},
+                      FocusedKeyCase{"SpaceOnACheckBox", "Check", "Space", true},
+                      FocusedKeyCase{"SpaceOnARadioButton", "Other", "Space", true},
+                      FocusedKeyCase{"EnterOnACheckBox", "Check", "Enter", false},
+                      FocusedKeyCase{"EnterInAnEdit", "Name", "Enter", false},
+                      FocusedKeyCase{"ALetterOnAButton", "Plain", "a", false},
+                      FocusedKeyCase{"EnterOnAHiddenButton", "NoticeClose", "Enter", false},
+                      FocusedKeyCase{"EnterWithNothingFocused", "", "Enter", false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(UiTest, ADisabledMenuKillsItsItemsAndTheirShortcuts) {
   int opens = 0;
   int lasts = 0;

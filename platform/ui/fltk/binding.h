@@ -32,6 +32,8 @@ class Binding {
   void Sync(int originX, int originY);
   // Marks what the widget covers, its label included, to be drawn again.
   void Damage();
+  // The program has moved the focus to the control; the user's click or Tab did not.
+  virtual void FocusedByProgram() {}
 
  protected:
   virtual void ApplyCaption(const std::string& caption);

@@ -86,6 +86,11 @@ class FltkBackend : public Backend {
   // edit never sees a Ctrl+C that closes the games list. Alt+F4 closes the window also where
   // no window manager takes it. An Enter that no widget wanted stays where it is: FLTK would
   // move the focus on with it (out of the directory list that it has just opened).
+  //
+  // While input that came before the key still waits to run (a click on the "Close" that
+  // unlocks the menus, read in the same round), the controls do not yet show what that input
+  // will make of them: a shortcut of any menu item then waits its turn too, and finds its item
+  // usable or not when it runs.
   static int DispatchEvent(int event, Fl_Window* target) {
     if (event == FL_SHORTCUT && installed && installed->WindowOf(target) && IsEnterEvent()) {
       return 1;
@@ -98,7 +103,9 @@ class FltkBackend : public Backend {
         }
         std::string keys = KeysOfEvent();
         Form& form = window->Model();
-        if (!keys.empty() && form.FindShortCut(keys)) {
+        bool shortCut =
+            HasUserActions() ? form.HasShortCut(keys) : form.FindShortCut(keys) != nullptr;
+        if (shortCut) {
           PostUserAction([&form, keys] { PressKeysAsUser(form, keys); });
           return 1;
         }

@@ -149,7 +149,11 @@ void FormWindow::SyncFocus() {
     if (!focus || !window_.contains(focus) || found->second->Widget().contains(focus)) return;
   }
   // A control that cannot take the focus yet (its panel still hidden) gets it when it can.
-  if (window_.shown() && found->second->Widget().take_focus()) shownFocus_ = wanted;
+  Binding& binding = *found->second;
+  Fl_Widget* before = Fl::focus();
+  if (!window_.shown() || !binding.Widget().take_focus()) return;
+  shownFocus_ = wanted;
+  if (!before || !binding.Widget().contains(before)) binding.FocusedByProgram();
 }
 
 // A dialog that opens under a still mouse covers the control the mouse was on; FLTK would

@@ -26,6 +26,9 @@ constexpr int kFixedFontPixels = 13;
 constexpr int kFixedLineHeight = 15;
 constexpr int kLineSpacing = 3;
 constexpr int kIndentSpaces = 3;
+// The games list's 59 columns fill its width but for this much, where FLTK's scroll bar of 16
+// pixels would cover the last character of the region code.
+constexpr int kGamesScrollBarPixels = 12;
 constexpr int kNoLine = -1;
 
 // Lines are data, but FLTK reads formatting from a leading '@'; "@." turns it off for the
@@ -148,6 +151,8 @@ void ApplyListLook(ListWidget& browser, const Look& look) {
   int pixels = gamesColumns ? kFixedFontPixels : FontPixelsOf(look);
   browser.textsize(pixels);
   browser.SetLineHeight(gamesColumns ? kFixedLineHeight : pixels + kLineSpacing);
+  // 0: FLTK's own size.
+  browser.scrollbar_size(gamesColumns ? kGamesScrollBarPixels : 0);
 }
 
 // The user's click in a list box: the focus comes to the list first (its OnEnter may leave it

@@ -8,8 +8,10 @@
 #include <FL/Fl_Round_Button.H>
 
 #include "platform/ui/fltk/look.h"
+#include "platform/ui/fltk/shortcut_keys.h"
 #include "platform/ui/fltk/stacked_group.h"
 #include "platform/ui/fltk/user_events.h"
+#include "platform/ui/form.h"
 #include "platform/ui/user_input.h"
 
 namespace ui::fltk {
@@ -94,7 +96,8 @@ class LabelWidget : public ModelWidget<Fl_Box> {
 
 class LabelBinding : public Binding {
  public:
-  LabelBinding(Label& label, Fl_Group& parent) : Binding(label, *new LabelWidget(label), parent) {}
+  LabelBinding(Label& label, Fl_Group& parent)
+      : Binding(label, *new LabelWidget(label), parent), label_(label) {}
 
  protected:
   void ApplyLook(const Look& look) override {
@@ -103,7 +106,8 @@ class LabelBinding : public Binding {
     box.box(look.Color == kDefaultColor ? FL_NO_BOX : FL_FLAT_BOX);
     box.color(ColorOf(look.Color, FL_BACKGROUND_COLOR));
     ApplyLabelLook(box, look);
-    box.align(HorizontalAlignOf(look) | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
+    box.align(HorizontalAlignOf(look) | FL_ALIGN_TOP | FL_ALIGN_INSIDE |
+              (label_.AutoSize ? 0 : FL_ALIGN_CLIP));
     alignment_ = look.Alignment;
     MeasureText();
   }
@@ -117,7 +121,7 @@ class LabelBinding : public Binding {
   // would lose that part whenever a neighbour is drawn again (the colon of "Total games:").
   void FitBox(int& left, int& width) override {
     int more = textWidth_ - width;
-    if (more <= 0) return;
+    if (more <= 0 || !label_.AutoSize) return;
     switch (alignment_) {
       case Align::Left:
         break;
@@ -138,16 +142,34 @@ class LabelBinding : public Binding {
     Widget().measure_label(textWidth_, height);
   }
 
+  Label& label_;
   Align alignment_ = Align::Left;
   int textWidth_ = 0;
 };
 
+// A push button takes Enter as it takes Space, as on the platform. The key goes to the control
+// that has the focus when it runs, after the input that came before it.
+class PushButtonWidget : public ModelWidget<Fl_Button> {
+ public:
+  PushButtonWidget(Control& control, int x, int y, int w, int h)
+      : ModelWidget(control, x, y, w, h) {}
+  int handle(int event) override {
+    if (event == FL_KEYBOARD && Fl::focus() == this && IsEnterEvent() &&
+        !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) {
+      Form& form = Model().OwnerForm();
+      PostUserAction([&form] { PressKeysAsUser(form, kEnterKey); });
+      return 1;
+    }
+    return ModelWidget::handle(event);
+  }
+};
+
 // Buttons of every kind: the widget's own press is the user's click.
-template <class ButtonWidget>
+template <class ButtonWidget, class ShownWidget = ModelWidget<ButtonWidget>>
 class ButtonBinding : public Binding {
  public:
   ButtonBinding(Control& control, Fl_Group& parent)
-      : ButtonBinding(control, *new ModelWidget<ButtonWidget>(control, 0, 0, 0, 0), parent) {}
+      : ButtonBinding(control, *new ShownWidget(control, 0, 0, 0, 0), parent) {}
 
  protected:
   ButtonBinding(Control& control, ButtonWidget& button, Fl_Group& parent)
@@ -251,7 +273,7 @@ std::unique_ptr<Binding> BindLabel(Label& label, Fl_Group& parent) {
 }
 
 std::unique_ptr<Binding> BindButton(Button& button, Fl_Group& parent) {
-  return std::make_unique<ButtonBinding<Fl_Button>>(button, parent);
+  return std::make_unique<ButtonBinding<Fl_Button, PushButtonWidget>>(button, parent);
 }
 
 std::unique_ptr<Binding> BindCheckBox(CheckBox& box, Fl_Group& parent) {

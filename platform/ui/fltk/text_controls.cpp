@@ -38,6 +38,10 @@ class EditBinding : public Binding {
   EditBinding(Edit& edit, Fl_Group& parent)
       : EditBinding(edit, *new ModelWidget<Fl_Input>(edit, 0, 0, 0, 0), parent) {}
 
+  // As the platform's edits do, so that what the user types replaces the text the program
+  // filled in (the rename's name, the entry to modify).
+  void FocusedByProgram() override { input_.position(input_.size(), 0); }
+
  protected:
   void ApplyCaption(const std::string&) override {}
   void ApplyLook(const Look& look) override { ApplyTextLook(input_, look); }
