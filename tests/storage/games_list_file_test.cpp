@@ -14,6 +14,7 @@
 #include "storage/record_listing.h"
 #include "storage/sizes.h"
 #include "tests/storage/read_fault.h"
+#include "tests/support/free_space.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/window_fixture.h"
 
@@ -30,13 +31,9 @@ const RecordFields kFirst = {.Name = "First", .GameId = "SLUS_200.62", .MediaTyp
 const RecordFields kSecond = {.Name = "Second", .GameId = "SLES_515.56", .PartCount = 2};
 const RecordFields kThird = {.Name = "Third", .PartCount = 3};
 
-// The free space of T: as the status line shows it; it moves while other tests write, so only
-// the whole GiB are compared.
+// The free space of T: as the status line shows it.
 void ExpectFreeSpaceShown(const string& shown) {
-  string expected = FormatGigabytes(kGigabytesOfDrive, "T", 0);
-  ASSERT_GE(shown.size(), 2u);
-  EXPECT_EQ(shown.substr(shown.size() - 2), " G");
-  EXPECT_EQ(shown.substr(0, shown.find('.')), expected.substr(0, expected.find('.')));
+  ExpectDriveFreeSpaceShown(shown, 'T');
 }
 
 // The temporary files of rewrites left in a host directory: entries ending in ".tmp" but for

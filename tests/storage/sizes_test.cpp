@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/rtl/drives.h"
+#include "tests/support/free_space.h"
 #include "tests/support/storage_fixture.h"
 
 namespace {
@@ -46,11 +47,8 @@ TEST_F(DriveSizeTest, FormatGigabytesOfAMappedDrive) {
   int64_t free = rtl::DiskFree(rtl::DriveNumber(drive_.Letter()));
   ASSERT_GT(free, 0);
   string expected = FormatGigabytes(kGigabytesOfBytes, "", free) + " G";
-  // Free space moves while other tests write; compare the whole GiB only.
   string shown = FormatGigabytes(kGigabytesOfDrive, string(1, drive_.Letter()) + ":\\x", 0);
-  ASSERT_GE(shown.size(), 2u);
-  EXPECT_EQ(shown.substr(shown.size() - 2), " G");
-  EXPECT_EQ(shown.substr(0, shown.find('.')), expected.substr(0, expected.find('.')));
+  ExpectFreeSpaceNear(shown, expected);
 }
 
 TEST_F(DriveSizeTest, FreeSpaceOfAPathTakesItsLetterInAnyCase) {
@@ -59,8 +57,7 @@ TEST_F(DriveSizeTest, FreeSpaceOfAPathTakesItsLetterInAnyCase) {
   string lower = drive_.Win("x");
   lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
   const string shown = FormatFreeSpace(lower);
-  // Free space moves while other tests write; compare the whole GiB only.
-  EXPECT_EQ(shown.substr(0, shown.find('.')), upper.substr(0, upper.find('.')));
+  ExpectFreeSpaceNear(shown, upper);
 }
 
 TEST(SizeHelpers, FreeSpaceOfAPathOnADriveThatDoesNotAnswer) {

@@ -9,6 +9,7 @@
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
 #include "storage/sizes.h"
+#include "tests/support/free_space.h"
 #include "tests/support/window_fixture.h"
 #include "window/drive_lists.h"
 
@@ -174,7 +175,11 @@ TEST_P(PickDriveTest, MovesItsDirectoryListAndWritesOnlyItsOwnLabel) {
   EXPECT_EQ(rtl::GetCurrentDir(), "E:\\");
   for (ui::Label* label : {Form1->Label92, Form1->Label14, Form1->Label38}) {
     const bool own = pair.FreeSpace != nullptr && label == Form1->*pair.FreeSpace;
-    EXPECT_EQ(label->Caption, own ? FormatGigabytes(kGigabytesOfDrive, "E", 0) : "") << label->Name;
+    if (own) {
+      ExpectDriveFreeSpaceShown(label->Caption, 'E');
+    } else {
+      EXPECT_EQ(label->Caption, "") << label->Name;
+    }
   }
 }
 
