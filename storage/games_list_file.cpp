@@ -231,3 +231,13 @@ bool TryStoreGameRecord(const std::string& dir, const GameRecord& record, int in
   NoticeCode = pending;
   return true;
 }
+
+bool CanStoreGameRecord(const std::string& dir) {
+  const std::string target = AddTrailingBackslash(dir) + kGamesListName;
+  const int attr = rtl::FileGetAttr(target);
+  const bool replacing = OverwriteFlag == 1 && HasRecordListing();
+  if (IsLocked(attr, replacing ? kLockedAttr : rtl::faReadOnly)) return false;
+  // The clash check has just listed the file: the listing is what the store writes back.
+  const int64_t listed = attr == kNoFile ? 0 : Form1->ListBox6->Count();
+  return CanWriteTempFile(target, (listed + (replacing ? 0 : 1)) * kRecordSize);
+}
