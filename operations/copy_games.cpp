@@ -31,6 +31,8 @@ namespace {
 
 // A file with any of these cannot be created over or truncated.
 constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
+// FileGetAttr of a name that nothing has.
+constexpr int kNoFile = -1;
 
 using GameParts = std::array<CopiedPart, MaxPartCount>;
 
@@ -172,7 +174,7 @@ int CopyGame(int index) {
     const int64_t before = copied;
     int result = kPartNotWhole;
     const int attr = rtl::FileGetAttr(dst);
-    if (rtl::DirectoryExists(dst) || (attr != -1 && (attr & kLockedAttr) != 0)) {
+    if (rtl::DirectoryExists(dst) || (attr != kNoFile && (attr & kLockedAttr) != 0)) {
       // Such a name cannot be created over; it is not put aside by a rename either.
       NoticeCode = NoticeReadFailed;
     } else {

@@ -7,7 +7,6 @@
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
-#include "platform/rtl/untyped_file.h"
 #include "storage/files.h"
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
@@ -93,16 +92,10 @@ bool ReadListedPartBases(const std::string& dir, std::vector<std::string>& bases
   const std::string path = AddTrailingBackslash(dir) + kGamesListName;
   if (!rtl::FileExists(path)) return true;
   rtl::IOResult();
-  rtl::File list;
-  rtl::AssignFile(list, path);
-  rtl::Reset(list);
-  if (rtl::IOResult() != 0) return false;
-  GameRecord rec;
-  bool failed = false;
-  while (ReadGameRecord(list, rec, failed)) bases.push_back(BuildPartBaseName(rec));
-  rtl::CloseFile(list);
-  rtl::IOResult();
-  return !failed;
+  std::vector<GameRecord> records;
+  const bool read = ReadWholeRecords(path, records);
+  for (const GameRecord& rec : records) bases.push_back(BuildPartBaseName(rec));
+  return read;
 }
 
 // True when the file that a part line names is a part of one of Bases, as the load finds parts

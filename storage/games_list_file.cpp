@@ -57,21 +57,6 @@ void WriteGamesTable(TempFile& temp, bool& whole) {
   }
 }
 
-// The whole records of an existing games list; a partial tail is left behind. False when the
-// file cannot be opened or a read fails.
-bool ReadWholeRecords(const std::string& path, std::vector<GameRecord>& records) {
-  rtl::File source;
-  rtl::AssignFile(source, path);
-  rtl::Reset(source);
-  if (rtl::IOResult() != 0) return false;
-  GameRecord rec;
-  bool failed = false;
-  while (ReadGameRecord(source, rec, failed)) records.push_back(rec);
-  rtl::CloseFile(source);
-  rtl::IOResult();
-  return !failed;
-}
-
 // The record of listing line I. A line cut at a zero character has lost the bytes from there
 // on; they are taken back from the listed file's record I when its listed start is the line's.
 GameRecord ListedRecord(const std::string& line, size_t i, const std::vector<GameRecord>& onDisk) {
@@ -209,6 +194,19 @@ void StoreGameRecord(const std::string& dir, const GameRecord& record, int index
     WriteRecord(temp, record, whole);
   }
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
+}
+
+bool ReadWholeRecords(const std::string& path, std::vector<GameRecord>& records) {
+  rtl::File source;
+  rtl::AssignFile(source, path);
+  rtl::Reset(source);
+  if (rtl::IOResult() != 0) return false;
+  GameRecord rec;
+  bool failed = false;
+  while (ReadGameRecord(source, rec, failed)) records.push_back(rec);
+  rtl::CloseFile(source);
+  rtl::IOResult();
+  return !failed;
 }
 
 bool ReadGameRecord(rtl::File& file, GameRecord& rec, bool& failed) {
