@@ -233,6 +233,8 @@ int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst
   int got = 0;
   int put = 0;
   do {
+    // A handler run in the last round of messages may have left a code of its own.
+    rtl::IOResult();
     got = rtl::BlockRead(in, TransferBuffer, kTransferBlockSize);
     const bool readFailed = rtl::IOResult() != 0;
     put = rtl::BlockWrite(out, TransferBuffer, got);
@@ -253,7 +255,6 @@ int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst
     SetProgressTitle(kCopyingTitle, percent, Form1->Label22->Caption);
     Form1->Panel13->Repaint();
   } while (got > 0);
-  // A handler run meanwhile may have left a code of its own.
   rtl::IOResult();
   rtl::FlushFile(out);
   const bool flushed = rtl::IOResult() == 0;
