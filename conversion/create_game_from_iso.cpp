@@ -15,13 +15,16 @@
 #include "operations/name_clash.h"
 #include "operations/progress_panel.h"
 #include "operations/transfer_buffer.h"
+#include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
 #include "storage/files.h"
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
 #include "storage/plain_text.h"
+#include "storage/temp_file.h"
 #include "window/games_list.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
@@ -49,18 +52,50 @@ void CountImageDone(int total) {
                    FormatBatchCounter(GamesDone, total));
 }
 
-// Cuts the image into parts named by ChooseIsoPartWorkName, while it looks for the boot line.
-// Names gets each part as it is created; false when a cancel or a short write stopped the cut.
+std::string DirectoryOfBase(const std::string& base) {
+  return rtl::Copy(base, 1, rtl::Length(base) - kBaseNameLength);
+}
+
+// The parts of the image being cut: the name each has now and its "part: " line.
+struct CutParts {
+  std::vector<std::string> Names;
+  std::vector<int> Lines;
+};
+
+// However the cut ends, a file error's failure included, the parts still under temporary names
+// go: written beside files of their names, they were to be kept only as a whole game.
+class TemporaryPartsRemover {
+ public:
+  explicit TemporaryPartsRemover(const CutParts& parts) : parts_(parts) {}
+  ~TemporaryPartsRemover() {
+    for (const std::string& name : parts_.Names) {
+      if (IsTempFileName(name.substr(name.rfind('\\') + 1))) rtl::DeleteFile(name);
+    }
+    rtl::IOResult();
+  }
+  TemporaryPartsRemover(const TemporaryPartsRemover&) = delete;
+  TemporaryPartsRemover& operator=(const TemporaryPartsRemover&) = delete;
+
+ private:
+  const CutParts& parts_;
+};
+
+// Cuts the image into parts under their first names, while it looks for the boot line. Each
+// part is named in the history as soon as it exists, so that "Clean" finds it however the cut
+// ends. False when a cancel, a short write or an image shorter than measured stopped the cut;
+// the last two leave notice 4 or 3 pending.
 bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSize, int total,
-                       std::vector<std::string>& names, std::string& bootText) {
+                       CutParts& parts, std::string& bootText) {
   uint8_t* const block = TransferBuffer + kTransferCarrySize;
   bool searching = true;
   int64_t done = 0;
   for (int n = 0;; ++n) {
-    names.push_back(ChooseIsoPartWorkName(base, n));
     rtl::File part;
     FileCloser closer = CloseOnExit(part);
-    CreateIsoPart(part, names.back());
+    std::string name;
+    CreateIsoPart(part, BuildIsoPartName(base, n), name);
+    parts.Names.push_back(name);
+    parts.Lines.push_back(AddHistoryPart(name));
     int64_t inPart = 0;
     int got = 0;
     int put = 0;
@@ -69,6 +104,8 @@ bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSiz
       got =
           ReadIsoBlock(image, block, static_cast<int>(std::min<int64_t>(kTransferBlockSize, room)));
       put = WriteIsoBlock(part, block, got);
+      // The device writes this block while the next one is read.
+      rtl::StartFlushFile(part);
       ui::Application.ProcessMessages();
       inPart += put;
       done += put;
@@ -84,15 +121,44 @@ bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSiz
       ShowImagePercent(isoSize, done, total);
     } while (inPart < PartSize && got != 0 && put == got && CancelFlag == 0);
     FlushAndCloseIsoPart(part);
-    if (put != got || CancelFlag != 0) return false;
+    if (CancelFlag != 0) return false;
+    if (put != got) {
+      NoticeCode = NoticeWriteFailed;
+      return false;
+    }
     if (inPart < PartSize || done >= isoSize) break;
   }
   // An image that ended before its measured size was not read whole.
-  return done == isoSize;
+  if (done == isoSize) return true;
+  NoticeCode = NoticeReadFailed;
+  return false;
 }
 
-std::string DirectoryOfBase(const std::string& base) {
-  return rtl::Copy(base, 1, rtl::Length(base) - kBaseNameLength);
+// Gives the parts their final names and stores the record, once the list is known to take it;
+// false (notice 4 pending) when that fails. Put over the parts of a game that the destination
+// lists, the parts are that game's from then on: the entry then stops naming them for "Clean".
+bool PlaceGame(const std::string& name, const std::string& isoPath, const std::string& base,
+               const std::string& gameId, int index, CutParts& parts) {
+  const std::string dir = DirectoryOfBase(base);
+  if (!CanStoreGameRecord(dir)) {
+    NoticeCode = NoticeWriteFailed;
+    return false;
+  }
+  bool placed = RenamePartsToFinalNames(base, gameId, parts.Names);
+  for (size_t k = 0; k < parts.Names.size(); ++k) {
+    Form1->ListBox5->SetItem(parts.Lines[k], kHistoryPartPrefix + parts.Names[k]);
+  }
+  if (placed) {
+    GameRecord rec;
+    BuildGameRecord(name, static_cast<uint8_t>(parts.Names.size()), ChooseIsoMediaType(isoPath),
+                    gameId, rec);
+    placed = TryStoreGameRecord(dir, rec, index);
+  }
+  if (!placed) {
+    NoticeCode = NoticeWriteFailed;
+    ForgetListedPartLines(parts.Lines.front(), dir);
+  }
+  return placed;
 }
 
 // The game name of a file in a batch of several: its name up to ".iso".
@@ -123,9 +189,10 @@ bool CreateGameFromIso(const std::string& name, const std::string& isoPath, int 
   ShowCurrentProgress(0);
   if (Form1->Button25->IsUsable()) Form1->Button25->SetFocus();
 
-  std::vector<std::string> names;
+  CutParts parts;
+  TemporaryPartsRemover remover(parts);
   std::string bootText;
-  bool whole = CutImageIntoParts(image, base, isoSize, total, names, bootText);
+  bool whole = CutImageIntoParts(image, base, isoSize, total, parts, bootText);
   CountImageDone(total);
   CloseIsoFile(image);
 
@@ -136,15 +203,7 @@ bool CreateGameFromIso(const std::string& name, const std::string& isoPath, int 
   }
   // Only a whole image takes the final names: until then a game of the same name and id keeps
   // its own parts.
-  whole = whole && CancelFlag == 0;
-  if (whole) whole = RenamePartsToFinalNames(base, gameId, names);
-  for (const std::string& part : names) AddHistoryPart(part);
-  if (whole) {
-    GameRecord rec;
-    BuildGameRecord(name, static_cast<uint8_t>(names.size()), ChooseIsoMediaType(isoPath), gameId,
-                    rec);
-    whole = TryStoreGameRecord(DirectoryOfBase(base), rec, index);
-  }
+  whole = whole && CancelFlag == 0 && PlaceGame(name, isoPath, base, gameId, index, parts);
   if (!whole) {
     Form1->Label21->Caption = "0 %";
     AddHistoryStatus(kHistoryNotCompleted);

@@ -1,6 +1,7 @@
 #include "conversion/iso_file_io.h"
 
 #include "platform/rtl/io_result.h"
+#include "storage/temp_file.h"
 
 void CloseIfOpen(rtl::File& file) {
   if (file.Handle < 0) return;
@@ -18,10 +19,12 @@ void OpenIsoForReading(rtl::File& file, const std::string& path) {
   rtl::Reset(file);
 }
 
-void CreateIsoPart(rtl::File& file, const std::string& path) {
+void CreateIsoPart(rtl::File& file, const std::string& name, std::string& path) {
+  if (CreateFileOrTempBeside(file, name, path)) return;
+  // What kept the temporary file from being made, as the name's own create would report it.
+  const int code = rtl::IOResult();
   rtl::RaiseFileErrors raising;
-  rtl::AssignFile(file, path);
-  rtl::Rewrite(file);
+  rtl::SetIoError(code);
 }
 
 int ReadIsoBlock(rtl::File& file, void* buffer, int count) {

@@ -16,8 +16,10 @@ using FileCloser = std::unique_ptr<rtl::File, void (*)(rtl::File*)>;
 FileCloser CloseOnExit(rtl::File& file);
 
 void OpenIsoForReading(rtl::File& file, const std::string& path);
-// Creates the file, emptying one of that name.
-void CreateIsoPart(rtl::File& file, const std::string& path);
+// Creates the part anew under Name, or, when anything has that name already (the part of a game
+// that an "Overwrite" replaces only once the new one is whole, a link), under a temporary name
+// beside it; Path gets the name created.
+void CreateIsoPart(rtl::File& file, const std::string& name, std::string& path);
 int ReadIsoBlock(rtl::File& file, void* buffer, int count);
 int WriteIsoBlock(rtl::File& file, const void* buffer, int count);
 // Makes the part's bytes reach the medium, then closes it.

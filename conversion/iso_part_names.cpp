@@ -3,20 +3,8 @@
 #include "platform/rtl/file_ops.h"
 #include "storage/name_hash.h"
 
-namespace {
-
-// Beside a part of that name; no game's part name ends so.
-const std::string kWorkSuffix = ".new";
-
-}  // namespace
-
 std::string BuildIsoPartName(const std::string& base, int part) {
   return BuildPartFileName(base + ".", part);
-}
-
-std::string ChooseIsoPartWorkName(const std::string& base, int part) {
-  const std::string first = BuildIsoPartName(base, part);
-  return rtl::FileExists(first) ? first + kWorkSuffix : first;
 }
 
 std::string BuildFinalPartName(const std::string& base, const std::string& gameId, int part) {

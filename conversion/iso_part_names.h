@@ -1,5 +1,6 @@
 // The names of the part files cut from an ISO image: written under a first name that carries no
-// id, then, once the image is known to be whole and its id is known, given their final names.
+// id (or a temporary name beside a file that has it), then, once the image is known to be whole
+// and its id is known, given their final names.
 #pragma once
 
 #include <string>
@@ -8,10 +9,6 @@
 // Base (the destination directory, "ul." and the name hash) + "..0" + the digit of Part: the
 // part's name with an empty id, which is also its final name when the image has no boot line.
 std::string BuildIsoPartName(const std::string& base, int part);
-// The name a part is written under: its first name, or, when a file of that name is there
-// already (the part of a game of the same name without id, which an "Overwrite" replaces only
-// once the new game is whole), the first name with a suffix.
-std::string ChooseIsoPartWorkName(const std::string& base, int part);
 // Base + "." + GameId + ".0" + the digit of Part; the first name for an empty GameId.
 std::string BuildFinalPartName(const std::string& base, const std::string& gameId, int part);
 // Gives parts 0 to Names.size() - 1 their final names, each in place of any file of that name;

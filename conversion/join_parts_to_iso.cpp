@@ -4,33 +4,46 @@
 #include "operations/copy_history.h"
 #include "operations/progress_panel.h"
 #include "operations/transfer_buffer.h"
+#include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
 #include "storage/files.h"
 #include "storage/name_hash.h"
 #include "storage/sizes.h"
+#include "storage/temp_file.h"
 #include "window/main_window.h"
+#include "window/notices.h"
 
 namespace {
 
+// A part that cannot be opened leaves notice 3 pending.
 bool OpenPart(rtl::File& part, const std::string& stem, int n) {
   rtl::AssignFile(part, BuildPartFileName(stem, n));
   rtl::Reset(part);
-  return rtl::IOResult() == 0;
+  if (rtl::IOResult() == 0) return true;
+  NoticeCode = NoticeReadFailed;
+  return false;
 }
 
 // Copies one part to the end of the image; false when it could not be read or written whole or
-// a cancel came. Done counts the image's bytes.
+// a cancel came. Done counts the image's bytes. A failed read or a part of another size leaves
+// notice 3 pending, a failed or short write notice 4; the batch tells them once it has ended.
 bool AppendPart(rtl::File& part, rtl::File& image, int64_t expected, int64_t imageSize,
                 int64_t& done, int batchCount) {
   int64_t inPart = 0;
   for (;;) {
     const int got = rtl::BlockRead(part, TransferBuffer, kTransferBlockSize);
-    if (rtl::IOResult() != 0) return false;
+    if (rtl::IOResult() != 0) {
+      NoticeCode = NoticeReadFailed;
+      return false;
+    }
     if (got == 0) break;
     const int put = rtl::BlockWrite(image, TransferBuffer, got);
-    if (rtl::IOResult() != 0 || put != got) return false;
+    if (rtl::IOResult() != 0 || put != got) {
+      NoticeCode = NoticeWriteFailed;
+      return false;
+    }
     ui::Application.ProcessMessages();
     if (CancelFlag != 0) return false;
     done += put;
@@ -41,7 +54,9 @@ bool AppendPart(rtl::File& part, rtl::File& image, int64_t expected, int64_t ima
                      FormatBatchCounter(GamesDone, batchCount));
   }
   // A part that ends early or runs long is not the game's: the image would not be either.
-  return inPart == expected;
+  if (inPart == expected) return true;
+  NoticeCode = NoticeReadFailed;
+  return false;
 }
 
 }  // namespace
@@ -52,15 +67,20 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
   rtl::IOResult();
   rtl::File part;
   rtl::File image;
+  // Where the image is written: under its own name when nothing had it, else beside the file of
+  // that name, which it replaces only once it is whole.
+  std::string written;
   bool created = OpenPart(part, stem, 0);
-  if (created) {
-    rtl::AssignFile(image, imagePath);
-    rtl::Rewrite(image);
-    created = rtl::IOResult() == 0;
+  if (created && !CreateFileOrTempBeside(image, imagePath, written)) {
+    rtl::IOResult();
+    NoticeCode = NoticeWriteFailed;
+    created = false;
   }
+  const bool beside = created && written != imagePath;
   const int head = AddHistoryHead(GameToIsoHistoryHead(imagePath));
-  // Only a file this job wrote is marked for "Clean"; an image it never touched stays the user's.
-  if (!created) UnmarkHistoryHead(head);
+  // Only a file this job wrote under the image's name is marked for "Clean"; an image there
+  // before stays the user's until the new one takes its place.
+  if (!created || beside) UnmarkHistoryHead(head);
   const int last = partCount - 1;
   const int64_t lastSize = GetFileSize64(BuildPartFileName(stem, last));
   const int64_t imageSize = last * PartSize + lastSize;
@@ -79,12 +99,23 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
     CloseIfOpen(part);
   }
   if (whole) {
+    rtl::IOResult();
     rtl::FlushFile(image);
     rtl::CloseFile(image);
-    whole = rtl::IOResult() == 0 && done == imageSize;
+    whole = rtl::IOResult() == 0;
+    if (!whole) NoticeCode = NoticeWriteFailed;
   }
   CloseIfOpen(part);
   CloseIfOpen(image);
+  if (whole && done != imageSize) {
+    NoticeCode = NoticeReadFailed;
+    whole = false;
+  }
+  if (beside && whole && !rtl::ReplaceFile(written, imagePath)) {
+    NoticeCode = NoticeWriteFailed;
+    whole = false;
+  }
+  if (beside && !whole) rtl::DeleteFile(written);
   if (!whole) {
     AddHistoryStatus(kHistoryNotCompleted);
     Form1->Label21->Caption = "0 %";

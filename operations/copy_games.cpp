@@ -20,6 +20,7 @@
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
 #include "storage/sizes.h"
+#include "storage/temp_file.h"
 #include "window/games_list.h"
 #include "window/main_window.h"
 #include "window/notices.h"
@@ -28,12 +29,12 @@ std::string CopyDestination;
 
 namespace {
 
-// A part that the destination holds already is written beside it under this suffix and put in
-// its place only when the whole game has been copied, so that a cancel or a pulled drive leaves
-// the game that was there whole.
-const std::string kPendingPartSuffix = ".tmp";
 // A file with any of these cannot be created over or truncated.
 constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
+// FileGetAttr of a name that nothing has.
+constexpr int kNoFile = -1;
+
+using GameParts = std::array<CopiedPart, MaxPartCount>;
 
 void SetPartDigit(std::string& partName, int part) {
   rtl::SetCharAt(partName, rtl::Length(partName), static_cast<char>('0' + part));
@@ -49,24 +50,32 @@ bool CloseBoth(rtl::File& in, rtl::File& out) {
   return closed;
 }
 
-// What a game's parts went to before they are put in place.
-struct PendingPart {
-  bool Pending = false;  // written beside an existing file
-  int HistoryLine = -1;  // its "part: " line
-};
+bool IsPending(const CopiedPart& part, const std::string& dst) {
+  return !part.Path.empty() && part.Path != dst;
+}
 
-// Puts the parts that were written beside existing files in their places; their history lines
-// then name where they are. False when one could not be put in place.
-bool PutPendingPartsInPlace(std::string partName,
-                            const std::array<PendingPart, MaxPartCount>& parts, int count) {
+// Puts the parts that were written beside existing files in their places (a link of the
+// part's name is replaced, not followed); their history lines then name where they are. False
+// when one could not be put in place.
+bool PutPendingPartsInPlace(std::string partName, GameParts& parts, int count) {
   for (int i = 0; i < count; ++i) {
-    if (!parts[i].Pending) continue;
     SetPartDigit(partName, i);
     const std::string dst = CopyDestination + partName;
-    if (!rtl::ReplaceFile(dst + kPendingPartSuffix, dst)) return false;
+    if (!IsPending(parts[i], dst)) continue;
+    if (!rtl::ReplaceFile(parts[i].Path, dst)) return false;
+    parts[i].Path = dst;
     Form1->ListBox5->SetItem(parts[i].HistoryLine, kHistoryPartPrefix + dst);
   }
   return true;
+}
+
+// A game that did not complete takes away the temporary files it wrote; the old files beside
+// them stay as they were.
+void DiscardPendingParts(std::string partName, const GameParts& parts, int count) {
+  for (int i = 0; i < count; ++i) {
+    SetPartDigit(partName, i);
+    if (IsPending(parts[i], CopyDestination + partName)) rtl::DeleteFile(parts[i].Path);
+  }
 }
 
 // The parts put in place and the rewritten ul.cfg are renames in the destination directory;
@@ -76,6 +85,26 @@ bool FlushDestinationEntries() {
   if (rtl::FlushDirectory(CopyDestination)) return true;
   NoticeCode = NoticeWriteFailed;
   return false;
+}
+
+// Once every part is there whole: the parts take their places and the record is stored. Put in
+// place over the files of a game that the destination lists (an "Overwrite"), the parts are
+// that game's from then on; so the list is known to take the record first, and when a later
+// step fails all the same, the entry stops naming files of listed games for "Clean".
+bool PlaceGame(const GameRecord& record, int clashIndex, const std::string& partName,
+               GameParts& parts, int count) {
+  if (!CanStoreGameRecord(CopyDestination)) {
+    NoticeCode = NoticeWriteFailed;
+    return false;
+  }
+  const bool placed = PutPendingPartsInPlace(partName, parts, count) &&
+                      TryStoreGameRecord(CopyDestination, record, clashIndex) &&
+                      FlushDestinationEntries();
+  if (!placed) {
+    NoticeCode = NoticeWriteFailed;
+    ForgetListedPartLines(parts[0].HistoryLine, CopyDestination);
+  }
+  return placed;
 }
 
 }  // namespace
@@ -133,38 +162,41 @@ int CopyGame(int index) {
   SetPartDigit(partName, count - 1);
   const int64_t total = (count - 1) * PartSize + GetFileSize64(GamesDir + partName);
   int64_t copied = 0;
-  std::array<PendingPart, MaxPartCount> parts;
+  GameParts parts;
   for (int i = 0; i < count && CancelFlag == 0; ++i) {
     SetPartDigit(partName, i);
-    const std::string src = GamesDir + partName;
     const std::string dst = CopyDestination + partName;
-    parts[i].Pending = rtl::FileExists(dst);
+    const int64_t before = copied;
     int result = kPartNotWhole;
-    if (parts[i].Pending && rtl::IsSameFile(src, dst)) {
-      // The destination is the source under another name: copying would empty it.
-      NoticeCode = NoticeSameDirectory;
-    } else if (parts[i].Pending && (rtl::FileGetAttr(dst) & kLockedAttr) != 0) {
-      // Such a file cannot be created over; it is not put aside by a rename either.
+    const int attr = rtl::FileGetAttr(dst);
+    if (rtl::DirectoryExists(dst) || (attr != kNoFile && (attr & kLockedAttr) != 0)) {
+      // Such a name cannot be created over; it is not put aside by a rename either.
       NoticeCode = NoticeReadFailed;
     } else {
-      const int before = Form1->ListBox5->Count();
-      result = CopyPartFile(copied, src, parts[i].Pending ? dst + kPendingPartSuffix : dst, total);
-      if (Form1->ListBox5->Count() > before) parts[i].HistoryLine = before;
+      result = CopyPartFile(copied, GamesDir + partName, dst, total, parts[i]);
+    }
+    // A part short of a whole one before the last would shift every byte after it.
+    if (result == kPartWhole && i < count - 1 && copied - before != PartSize) {
+      NoticeCode = NoticeReadFailed;
+      result = kPartNotWhole;
     }
     ShowCurrentProgress(ComputePercent(total, copied));
     Form1->Label21->Repaint();
     Form1->ProgressBar1->Repaint();
     if (result != kPartWhole) CancelFlag = 1;
   }
-  if (CancelFlag == 0 &&
-      (!PutPendingPartsInPlace(partName, parts, count) ||
-       !TryStoreGameRecord(CopyDestination, record, clashIndex) || !FlushDestinationEntries())) {
+  // The source changed since its size was measured.
+  if (CancelFlag == 0 && copied != total) {
+    NoticeCode = NoticeReadFailed;
     CancelFlag = 1;
   }
+  if (CancelFlag == 0 && !PlaceGame(record, clashIndex, partName, parts, count)) CancelFlag = 1;
+  if (CancelFlag == 1) DiscardPendingParts(partName, parts, count);
   return kGameTaken;
 }
 
-int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst, int64_t total) {
+int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst, int64_t total,
+                 CopiedPart& part) {
   rtl::IOResult();
   rtl::File in;
   rtl::AssignFile(in, src);
@@ -182,43 +214,54 @@ int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst
   }
   const int64_t size = rtl::FileSize(in);
   rtl::File out;
-  rtl::AssignFile(out, dst);
-  rtl::Rewrite(out);
-  if (rtl::IOResult() != 0) {
+  if (!CreateFileOrTempBeside(out, dst, part.Path)) {
     rtl::CloseFile(in);
     rtl::IOResult();
     NoticeCode = NoticeReadFailed;
     return kPartNotWhole;
   }
   // Only a file that this job created is named, so "Clean" deletes nothing else.
-  AddHistoryPart(dst);
+  part.HistoryLine = AddHistoryPart(part.Path);
   Form1->Label21->Caption = "0 %";
   if (Form1->Button25->IsUsable()) Form1->Button25->SetFocus();
   int64_t written = 0;
   int got = 0;
   int put = 0;
   do {
+    // A handler run in the last round of messages may have left a code of its own.
+    rtl::IOResult();
     got = rtl::BlockRead(in, TransferBuffer, kTransferBlockSize);
+    const bool readFailed = rtl::IOResult() != 0;
     put = rtl::BlockWrite(out, TransferBuffer, got);
+    const bool writeFailed = rtl::IOResult() != 0 || put != got;
     // The device writes this block while the next one is read.
     rtl::StartFlushFile(out);
     ui::Application.ProcessMessages();
     copied += put;
     written += put;
-    if (CancelFlag == 1 || rtl::IOResult() != 0) {
+    if (CancelFlag == 1 || readFailed || writeFailed) {
       CloseBoth(in, out);
+      // A full disk or a failing medium is told once the batch has ended; a cancel is not.
+      if (CancelFlag == 0) NoticeCode = readFailed ? NoticeReadFailed : NoticeWriteFailed;
       return kPartNotWhole;
     }
     const uint16_t percent = ComputePercent(total, copied);
     ShowCurrentProgress(percent);
     SetProgressTitle(kCopyingTitle, percent, Form1->Label22->Caption);
     Form1->Panel13->Repaint();
-  } while (got > 0 && put == got);
-  // The end of the source, or a short write that left no error.
+  } while (got > 0);
+  rtl::IOResult();
   rtl::FlushFile(out);
   const bool flushed = rtl::IOResult() == 0;
   const bool closed = CloseBoth(in, out);
-  const bool whole = got == 0 && flushed && closed && written == size &&
-                     GetFileSize64(dst) == size && copied <= total;
-  return whole ? kPartWhole : kPartNotWhole;
+  if (!flushed || !closed || GetFileSize64(part.Path) != written) {
+    NoticeCode = NoticeWriteFailed;
+    return kPartNotWhole;
+  }
+  // The source changed while it was read.
+  if (written != size || copied > total) {
+    NoticeCode = NoticeReadFailed;
+    return kPartNotWhole;
+  }
+  return kPartWhole;
 }

@@ -22,9 +22,21 @@ extern std::string CopyDestination;
 // CancelFlag at 0 the games still selected are exactly the completed ones. The progress
 // panel's "Close" is its caller's: a move deletes its sources first.
 void CopySelectedGames();
-// Copies the game of line Index of the games table; kGameSkipped or kGameTaken.
+// Copies the game of line Index of the games table; kGameSkipped or kGameTaken. The game is
+// completed only when every part but the last holds PartSize bytes, all the bytes of the game's
+// size measured at the start were copied and its record was stored.
 int CopyGame(int index);
-// Copies Src to Dst (created, or emptied when it exists) and adds Copied the bytes written.
+
+// Where CopyPartFile wrote a part: under the part's own name when nothing had it, else in a
+// temporary file beside it that takes its place only once the whole game is there.
+struct CopiedPart {
+  std::string Path;
+  int HistoryLine = -1;  // its "part: " line
+};
+
+// Copies Src to a file created anew for Dst (see CopiedPart) and adds Copied the bytes written.
 // kPartWhole only when every block was written whole, the data reached the medium, the file
-// closed without error and its size is that of Src, and Copied has not passed Total.
-int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst, int64_t total);
+// closed without error and its size is that of Src, and Copied has not passed Total. A failed
+// read leaves notice 3 pending, a failed or short write notice 4; a cancel leaves none.
+int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst, int64_t total,
+                 CopiedPart& part);

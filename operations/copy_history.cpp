@@ -1,11 +1,15 @@
 #include "operations/copy_history.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/rtl/file_identity.h"
 #include "platform/rtl/file_ops.h"
+#include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
 #include "storage/files.h"
+#include "storage/games_list_file.h"
+#include "storage/name_hash.h"
 #include "storage/plain_text.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
@@ -37,11 +41,10 @@ std::string IsoPathOfHead(const std::string& head) {
   return path;
 }
 
-// Two names of one file: the same text in any letter case, or the same file on the disk.
+// Two names of one file: the same text in any letter case, or the same file on the disk. The
+// names are the job's own, exactly as it wrote them: a name may end in a space.
 bool NameSameFile(const std::string& a, const std::string& b) {
-  const std::string first = TrimSpaces(a);
-  const std::string second = TrimSpaces(b);
-  return rtl::SameText(first, second) || rtl::IsSameFile(first, second);
+  return rtl::SameText(a, b) || rtl::IsSameFile(a, b);
 }
 
 // True when an entry from line From on names Path. An entry whose files "Clean" deleted names
@@ -75,12 +78,35 @@ bool DeleteEntryFiles(const std::vector<std::string>& paths, int laterFrom) {
       continue;
     }
     ForceDeleteFile(path);
-    if (rtl::FileExists(TrimSpaces(path))) {
+    if (rtl::FileExists(path)) {
       NoticeCode = NoticeDeleteFailed;
       all = false;
     }
   }
   return all;
+}
+
+// The part base names ("ul." + hash + "." + id) of every record of Dir's ul.cfg; false when the
+// list is there but cannot be read whole.
+bool ReadListedPartBases(const std::string& dir, std::vector<std::string>& bases) {
+  const std::string path = AddTrailingBackslash(dir) + kGamesListName;
+  if (!rtl::FileExists(path)) return true;
+  rtl::IOResult();
+  std::vector<GameRecord> records;
+  const bool read = ReadWholeRecords(path, records);
+  for (const GameRecord& rec : records) bases.push_back(BuildPartBaseName(rec));
+  return read;
+}
+
+// True when the file that a part line names is a part of one of Bases, as the load finds parts
+// (letter case ignored).
+bool NamesListedPart(const std::string& partLine, const std::vector<std::string>& bases) {
+  const std::string path = partLine.substr(kHistoryPartPrefix.size());
+  const std::string name = path.substr(path.rfind('\\') + 1);
+  if (rtl::Length(name) <= kPartSuffixLength) return false;
+  const std::string base = rtl::Copy(name, 1, rtl::Length(name) - kPartSuffixLength);
+  return std::any_of(bases.begin(), bases.end(),
+                     [&](const std::string& listed) { return rtl::SameText(listed, base); });
 }
 
 }  // namespace
@@ -109,6 +135,18 @@ int AddHistoryPart(const std::string& path) {
   ui::ListBox& history = *Form1->ListBox5;
   history.Add(kHistoryPartPrefix + path);
   return history.Count() - 1;
+}
+
+void ForgetListedPartLines(int from, const std::string& dir) {
+  std::vector<std::string> bases;
+  const bool known = ReadListedPartBases(dir, bases);
+  ui::ListBox& history = *Form1->ListBox5;
+  for (int i = history.Count() - 1; i >= from && i >= 0; --i) {
+    const std::string& line = history.Item(i);
+    if (StartsWith(line, kHistoryPartPrefix) && (!known || NamesListedPart(line, bases))) {
+      history.Delete(i);
+    }
+  }
 }
 
 void UnmarkHistoryHead(int index) {

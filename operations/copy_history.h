@@ -34,6 +34,10 @@ std::string GameToIsoHistoryHead(const std::string& isoPath);
 int AddHistoryHead(const std::string& head);
 // Appends "part: " + Path; returns its position.
 int AddHistoryPart(const std::string& path);
+// After a failure once parts were put in place over files of the same names: takes out of the
+// history the part lines from line From on that name a file a record of Dir's ul.cfg uses (all
+// of them when that list cannot be read), so that "Clean" cannot delete a listed game's parts.
+void ForgetListedPartLines(int from, const std::string& dir);
 // Takes the mark off the head at Index (a head without one stays as it is).
 void UnmarkHistoryHead(int index);
 // Removes the head at Index, the last line of the history.

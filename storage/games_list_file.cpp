@@ -53,21 +53,6 @@ void WriteGamesTable(TempFile& temp, bool& whole) {
   for (int i = 0; i < table->Count() && whole; ++i) WriteRecord(temp, GetGameLineRecord(i), whole);
 }
 
-// The whole records of an existing games list; a partial tail is left behind. False when the
-// file cannot be opened or a read fails.
-bool ReadWholeRecords(const std::string& path, std::vector<GameRecord>& records) {
-  rtl::File source;
-  rtl::AssignFile(source, path);
-  rtl::Reset(source);
-  if (rtl::IOResult() != 0) return false;
-  GameRecord rec;
-  bool failed = false;
-  while (ReadGameRecord(source, rec, failed)) records.push_back(rec);
-  rtl::CloseFile(source);
-  rtl::IOResult();
-  return !failed;
-}
-
 // Reads whole records into the games table; true when the file gave at least one and every
 // read succeeded.
 bool ReadGamesTable(const std::string& path, bool& errors) {
@@ -192,6 +177,19 @@ void StoreGameRecord(const std::string& dir, const GameRecord& record, int index
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
 }
 
+bool ReadWholeRecords(const std::string& path, std::vector<GameRecord>& records) {
+  rtl::File source;
+  rtl::AssignFile(source, path);
+  rtl::Reset(source);
+  if (rtl::IOResult() != 0) return false;
+  GameRecord rec;
+  bool failed = false;
+  while (ReadGameRecord(source, rec, failed)) records.push_back(rec);
+  rtl::CloseFile(source);
+  rtl::IOResult();
+  return !failed;
+}
+
 bool ReadGameRecord(rtl::File& file, GameRecord& rec, bool& failed) {
   // A code left pending elsewhere (a handler run while parts were checked) is not this read's.
   rtl::IOResult();
@@ -211,4 +209,14 @@ bool TryStoreGameRecord(const std::string& dir, const GameRecord& record, int in
   if (NoticeCode != kNoticeNone) return false;
   NoticeCode = pending;
   return true;
+}
+
+bool CanStoreGameRecord(const std::string& dir) {
+  const std::string target = AddTrailingBackslash(dir) + kGamesListName;
+  const int attr = rtl::FileGetAttr(target);
+  const bool replacing = OverwriteFlag == 1 && HasRecordListing();
+  if (IsLocked(attr, replacing ? kLockedAttr : rtl::faReadOnly)) return false;
+  // The clash check has just listed the file: the listing is what the store writes back.
+  const int64_t listed = attr == kNoFile ? 0 : Form1->ListBox6->Count();
+  return CanWriteTempFile(target, (listed + (replacing ? 0 : 1)) * kRecordSize);
 }

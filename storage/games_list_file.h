@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/rtl/untyped_file.h"
 #include "storage/game_record.h"
@@ -27,8 +28,15 @@ void StoreGameRecord(const std::string& dir, const GameRecord& record, int index
 // StoreGameRecord for a job that goes on: true when stored; false with notice 4 pending when not.
 // A notice pending before is kept when the record is stored.
 bool TryStoreGameRecord(const std::string& dir, const GameRecord& record, int index);
+// True when StoreGameRecord into Dir would find its file writable and room for the list it
+// writes. Asked after the name-clash check has listed Dir, before a job puts parts over files
+// that Dir's list may still use.
+bool CanStoreGameRecord(const std::string& dir);
 // The next whole record of an open games-list file; false at its end, at a tail of 1 to 63
 // bytes, and when the read fails, which also sets Failed.
 bool ReadGameRecord(rtl::File& file, GameRecord& rec, bool& failed);
+// The whole records of an existing games list; a partial tail is left behind. False when the
+// file cannot be opened or a read fails.
+bool ReadWholeRecords(const std::string& path, std::vector<GameRecord>& records);
 // True when Dir holds a file named ul.cfg, hidden or not.
 bool DirHasGamesListFile(const std::string& dir);

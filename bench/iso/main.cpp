@@ -1,7 +1,8 @@
 // Times the two conversions on an image of about 2.5 GiB of real data against the system's own
 // tools on the same files in the same run: cutting it with CreateGameFromIso against
-// `split -b 1073741824`, joining the parts with JoinPartsToIso against `cat`. Our jobs flush
-// every part and image they write, so each tool's outputs are flushed too (`sync FILE...`).
+// `split -b 1073741824` followed by `sync`, joining the parts with JoinPartsToIso against `cat`
+// followed by `sync`. Our jobs make every part and image they write reach the medium before they
+// count it done, so each tool's time includes the `sync` of its outputs.
 // `cat` copies inside the kernel (copy_file_range) where it can; `dd bs=8M`, which moves its
 // blocks through a user buffer as we do, is timed beside it for reference. Rounds alternate;
 // the best of each is kept. Each of our jobs runs in a child process, so that
@@ -165,14 +166,14 @@ int main() {
   std::printf("image: %.2f GiB of data\n", static_cast<double>(kImageSize) / PartSize);
   std::printf("CreateGameFromIso: %7.1f MiB/s, peak RSS %.1f MiB\n", Throughput(bestCut.Seconds),
               bestCut.PeakMiB);
-  std::printf("split -b:          %7.1f MiB/s\n", Throughput(bestSplit));
+  std::printf("split -b + sync:   %7.1f MiB/s\n", Throughput(bestSplit));
   std::printf("JoinPartsToIso:    %7.1f MiB/s, peak RSS %.1f MiB\n", Throughput(bestJoin.Seconds),
               bestJoin.PeakMiB);
-  std::printf("cat:               %7.1f MiB/s\n", Throughput(bestCat));
-  std::printf("dd bs=8M:          %7.1f MiB/s\n", Throughput(bestDd));
-  std::printf("ratio cut/split:   %7.2f\n", bestSplit / bestCut.Seconds);
-  std::printf("ratio join/cat:    %7.2f\n", bestCat / bestJoin.Seconds);
-  std::printf("ratio join/dd:     %7.2f\n", bestDd / bestJoin.Seconds);
+  std::printf("cat + sync:        %7.1f MiB/s\n", Throughput(bestCat));
+  std::printf("dd bs=8M + sync:   %7.1f MiB/s\n", Throughput(bestDd));
+  std::printf("ratio cut/(split+sync): %5.2f (aim >= 0.95)\n", bestSplit / bestCut.Seconds);
+  std::printf("ratio join/(cat+sync):  %5.2f\n", bestCat / bestJoin.Seconds);
+  std::printf("ratio join/(dd+sync):   %5.2f\n", bestDd / bestJoin.Seconds);
   rtl::SetDriveRoot(kDrive, "");
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "tests/conversion/iso_fixture.h"
 #include "tests/support/games_dir.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+const std::string kWriteFailedText = "It was impossible to write to disc,verify copy protection.";
 
 std::string Head(const std::string& game, bool marked) {
   return std::string(marked ? "<MARKED>" : "") + "GAME:  " + game +
@@ -113,20 +116,27 @@ INSTANTIATE_TEST_SUITE_P(
         BootLineCase{"IdCutShort", 1 << 20, {{100, "BOOT2 = cdrom0:\\SLUS_20"}}, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The part cannot take its final name: notice 4 once the batch has ended, and the part stays
+// under its first name for "Clean".
 TEST_F(FromIsoTest, AFinalNameThatCannotBeTakenLeavesTheGameNotCompleted) {
   WriteImage(drive_.Host("iso/Game.iso"), 1 << 20, {{100, kBootLine}});
   drive_.MakeDir("games/" + PartName("Game", kBootId, 0) + "/");
   DriverResult result =
-      RunOnDrive(drive_, FromIsoScript("T:\\iso", "T:\\games", "0") + "items ListBox5\n");
+      RunOnDrive(drive_, "respond Panel18 Button27\n" + FromIsoScript("T:\\iso", "T:\\games", "0") +
+                             "items ListBox5\nprint Panel18 Caption\n");
   ASSERT_EQ(result.ExitCode, 0) << result.Err;
   EXPECT_FALSE(HostFileExists(Games("ul.cfg")));
+  EXPECT_TRUE(HostFileExists(Games(FirstPartName("Game", 0))));
+  EXPECT_NE(result.Out.find("Panel18.Caption=" + kWriteFailedText), std::string::npos)
+      << result.Out;
   EXPECT_EQ(PrintedItems(result.Out, "ListBox5"),
             (Lines{Head("Game", true), "part: T:\\games\\" + FirstPartName("Game", 0),
                    "Status: Not completed", kSeparator}));
 }
 
 // The record cannot go into a read-only ul.cfg: the game is not completed and notice 4 shows
-// once the batch has ended, also with no games list open.
+// once the batch has ended, also with no games list open. The list is found so before the part
+// takes its final name.
 TEST_F(FromIsoTest, ARecordThatCannotBeStoredLeavesTheGameNotCompleted) {
   const std::string list = MakeGamesList({{"Other Game", "SLES_512.34", 1, 0x14}});
   WriteBytes(Games("ul.cfg"), list);
@@ -139,12 +149,41 @@ TEST_F(FromIsoTest, ARecordThatCannotBeStoredLeavesTheGameNotCompleted) {
   ASSERT_EQ(result.ExitCode, 0) << result.Err;
   EXPECT_EQ(ReadBytes(Games("ul.cfg")), list);
   EXPECT_EQ(PrintedItems(result.Out, "ListBox5"),
-            (Lines{Head("Game", true), "part: T:\\games\\" + PartName("Game", kBootId, 0),
+            (Lines{Head("Game", true), "part: T:\\games\\" + FirstPartName("Game", 0),
                    "Status: Not completed", kSeparator}));
-  EXPECT_NE(
-      result.Out.find("Panel18.Caption=It was impossible to write to disc,verify copy protection."),
-      std::string::npos)
+  EXPECT_FALSE(HostFileExists(Games(PartName("Game", kBootId, 0))));
+  EXPECT_NE(result.Out.find("Panel18.Caption=" + kWriteFailedText), std::string::npos)
       << result.Out;
+}
+
+// "Overwrite" onto a listed game of the same name and id, whose list cannot take the record:
+// its part is not replaced, and "Clean" afterwards takes only what the cut wrote.
+TEST_F(FromIsoTest, AnOverwriteIntoAListThatCannotBeWrittenLeavesTheListedGameToLoad) {
+  const std::string list = MakeGamesList({{"Game One", kBootId, 1, 0x14}});
+  const std::string oldPart = Pattern(2 << 20, 'o');
+  WriteBytes(Games("ul.cfg"), list);
+  WriteBytes(Games(PartName("Game One", kBootId, 0)), oldPart);
+  ASSERT_EQ(::chmod(Games("ul.cfg").c_str(), 0444), 0);
+  WriteImage(drive_.Host("iso/Game One.iso"), 1 << 20, {{100, kBootLine}});
+  DriverResult result = RunOnDrive(
+      drive_, "respond Panel18 Button27\nrespond Panel37 Button42\n" +
+                  FromIsoScript("T:\\iso", "T:\\games", "0") +
+                  "print Panel18 Caption\nclick Button25\n" + OpenListScript("T:\\games") +
+                  "click Historialdecopiado1\nclick Button22\nitems ListBox5\n" +
+                  OpenListScript("T:\\games") + "items ListBox1\n");
+  ::chmod(Games("ul.cfg").c_str(), 0644);
+  ASSERT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_NE(result.Out.find("Panel18.Caption=" + kWriteFailedText), std::string::npos)
+      << result.Out;
+  EXPECT_EQ(ReadBytes(Games("ul.cfg")), list);
+  EXPECT_EQ(ReadBytes(Games(PartName("Game One", kBootId, 0))), oldPart);
+  EXPECT_FALSE(HostFileExists(Games(FirstPartName("Game One", 0))));
+  const Lines history = PrintedItems(result.Out, "ListBox5");
+  ASSERT_FALSE(history.empty()) << result.Out;
+  EXPECT_EQ(history[0], "[Deleted] " + Head("Game One", false));
+  const Lines table = PrintedItems(result.Out, "ListBox1");
+  ASSERT_EQ(table.size(), 1u) << result.Out;
+  EXPECT_EQ(table[0].substr(32, 6), "  OK  ") << table[0];
 }
 
 // Reads both files in pieces; a GiB of each is never held at once.
@@ -252,12 +291,17 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClashTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The old game has no id, so its part bears the new game's first name: the new part is written
-// beside it, and a cancel leaves the old game whole.
+// beside it under a temporary name, and a cancel leaves the old game whole and takes the
+// temporary file away. A file a job once used as that name beside the part stays untouched.
 TEST_F(FromIsoTest, ACancelAfterOverwriteLeavesAGameWithoutIdWhole) {
   const std::string list = MakeGamesList({{"Game", "", 1, 0x14}});
   const std::string oldPart = Pattern(2 << 20, 'o');
   WriteBytes(Games("ul.cfg"), list);
   WriteBytes(Games(FirstPartName("Game", 0)), oldPart);
+  drive_.MakeDir("outside/");
+  WriteBytes(drive_.Host("outside/file"), "elsewhere");
+  std::filesystem::create_symlink(drive_.Host("outside/file"),
+                                  Games(FirstPartName("Game", 0) + ".new"));
   WriteImage(drive_.Host("iso/Game.iso"), 3 * kBlock, {{100, kBootLine}});
   DriverResult result = RunOnDrive(drive_, OpenListScript("T:\\games") +
                                                "respond Panel37 Button42\n"
@@ -270,9 +314,14 @@ TEST_F(FromIsoTest, ACancelAfterOverwriteLeavesAGameWithoutIdWhole) {
   ASSERT_EQ(result.ExitCode, 0) << result.Err;
   EXPECT_EQ(ReadBytes(Games("ul.cfg")), list);
   EXPECT_EQ(ReadBytes(Games(FirstPartName("Game", 0))), oldPart);
-  EXPECT_EQ(PrintedItems(result.Out, "ListBox5"),
-            (Lines{Head("Game", true), "part: T:\\games\\" + FirstPartName("Game", 0) + ".new",
-                   "Status: Not completed", kSeparator}));
+  EXPECT_EQ(ReadBytes(drive_.Host("outside/file")), "elsewhere");
+  EXPECT_EQ(JobTemporaryFiles(Games("")), Lines{});
+  const Lines history = PrintedItems(result.Out, "ListBox5");
+  ASSERT_EQ(history.size(), 4u) << result.Out;
+  EXPECT_EQ(history[0], Head("Game", true));
+  EXPECT_EQ(history[1].rfind("part: T:\\games\\ul.~", 0), 0u) << history[1];
+  EXPECT_EQ(Lines(history.begin() + 2, history.end()),
+            (Lines{"Status: Not completed", kSeparator}));
 }
 
 TEST_F(FromIsoTest, ACancelInTheFirstOfTwoImagesKeepsItsPartsUnderTheirFirstNamesForClean) {

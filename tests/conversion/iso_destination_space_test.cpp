@@ -18,13 +18,14 @@ namespace {
 // A directory on another volume than the temporary drive, when the host has one.
 const char* const kOtherVolume = "/dev/shm";
 
-// Free space in G; other tests write meanwhile, so it is compared only to within kSlack.
+// Free space in G. Other tests write GiBs meanwhile, so a shown value is only told to be the
+// nearer of the two volumes' own, which SetUp wants kApart from each other.
 double FreeSpaceOf(const std::string& hostDir) {
   struct statvfs info;
   if (statvfs(hostDir.c_str(), &info) != 0) return -1;
   return static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize) / PartSize;
 }
-constexpr double kSlack = 0.5;
+constexpr double kApart = 8;
 
 // The numbers printed for Label, in order: "Label92.Caption=12.34 G".
 std::vector<double> PrintedSizes(const std::string& out, const std::string& label) {
@@ -61,7 +62,7 @@ class IsoDestinationSpaceTest : public ::testing::TestWithParam<SpaceCase> {
     }
     other_ = pattern;
     if (OnOneVolume(other_, drive_.Host(""))) GTEST_SKIP() << "no second volume";
-    if (std::abs(FreeSpaceOf(other_) - FreeSpaceOf(drive_.Host(""))) < 4 * kSlack) {
+    if (std::abs(FreeSpaceOf(other_) - FreeSpaceOf(drive_.Host(""))) < kApart) {
       GTEST_SKIP() << "the two volumes have the same free space";
     }
     WriteGamesDir(drive_, "games/", {{"Alpha", "SLUS_111.11", 1, 0x14}}, {{1 << 20}});
@@ -86,8 +87,10 @@ TEST_P(IsoDestinationSpaceTest, ShowsTheFreeSpaceOfTheDirectorysOwnVolume) {
   const std::vector<double> shown = PrintedSizes(result.Out, c.Label);
   ASSERT_EQ(shown.size(), 2u) << result.Out;
   // Opened on the games directory: the drive's own volume; moved into T:\out: the other one.
-  EXPECT_NEAR(shown[0], FreeSpaceOf(drive_.Host("games")), kSlack);
-  EXPECT_NEAR(shown[1], FreeSpaceOf(other_), kSlack);
+  const double drive = FreeSpaceOf(drive_.Host("games"));
+  const double other = FreeSpaceOf(other_);
+  EXPECT_LT(std::abs(shown[0] - drive), std::abs(shown[0] - other)) << shown[0];
+  EXPECT_LT(std::abs(shown[1] - other), std::abs(shown[1] - drive)) << shown[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,5 @@
 // A file error in the middle of cutting an image ends the batch in the error box, and the job
-// leaves no file open behind it.
+// leaves no file open behind it and no part that the history does not name.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "conversion/create_game_from_iso.h"
+#include "operations/copy_history.h"
 #include "operations/progress_panel.h"
 #include "platform/rtl/fault_seam.h"
 #include "tests/conversion/iso_fixture.h"
@@ -56,11 +57,16 @@ TEST_P(IsoFileErrorTest, EndsInTheErrorBoxWithEveryFileClosed) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].Text, c.Message);
   EXPECT_EQ(OpenDescriptors(), before);
-  // The head alone, still marked; the part keeps its first name and no record is stored.
+  // The head, still marked, and the part under its first name, named as soon as it was
+  // created; no record is stored. "Clean" can take the part away.
+  const std::string part = "ul." + HashGameName("Game") + "..00";
   EXPECT_EQ(Form1->ListBox5->Lines(),
-            std::vector<std::string>{"<MARKED>GAME:  Game [option: Create game from ISO]"});
-  EXPECT_TRUE(HostFileExists(Games("ul." + HashGameName("Game") + "..00")));
+            (std::vector<std::string>{"<MARKED>GAME:  Game [option: Create game from ISO]",
+                                      "part: " + drive_.Win("games/" + part)}));
+  EXPECT_TRUE(HostFileExists(Games(part)));
   EXPECT_FALSE(HostFileExists(Games("ul.cfg")));
+  DeleteMarkedHistoryFiles();
+  EXPECT_FALSE(HostFileExists(Games(part)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

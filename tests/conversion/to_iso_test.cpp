@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <filesystem>
 #include <functional>
 
 #include "conversion/join_parts_to_iso.h"
@@ -112,6 +113,7 @@ struct JoinCase {
   bool Whole;
   bool Marked;
   std::string Image;  // what the image holds afterwards; "*" for anything
+  uint8_t Notice;     // left for the end of the batch
 };
 
 // Failures name the case, not its bytes.
@@ -129,6 +131,11 @@ class JoinPartsTest : public WindowTest, public ::testing::WithParamInterface<Jo
 
 const std::string kStem = "games/ul.00000000.SLUS_203.12";
 const std::string kPart = Pattern(3 << 20, 'p');
+const std::string kElsewhere = "a file elsewhere";
+
+void WritePart(const TempDrive& d) {
+  WriteBytes(d.Host(kStem + ".00"), kPart);
+}
 
 TEST_P(JoinPartsTest, EndsWholeOnlyWithEveryPartReadWhole) {
   const JoinCase& c = GetParam();
@@ -136,6 +143,7 @@ TEST_P(JoinPartsTest, EndsWholeOnlyWithEveryPartReadWhole) {
   const std::string image = drive_.Win("image.iso");
   bool whole = false;
   InHandler([&] { whole = JoinPartsToIso(drive_.Win(kStem), image, c.PartCount, 1); });
+  rtl::SimulateDiskFullAfter(-1);
   EXPECT_EQ(whole, c.Whole);
   EXPECT_EQ(Form1->ListBox5->Lines(),
             (Lines{IsoHead(image, c.Marked),
@@ -143,31 +151,65 @@ TEST_P(JoinPartsTest, EndsWholeOnlyWithEveryPartReadWhole) {
   if (c.Image != "*") {
     EXPECT_EQ(ReadBytes(drive_.Host("image.iso")), c.Image);
   }
+  EXPECT_EQ(NoticeCode, c.Notice);
+  EXPECT_EQ(JobTemporaryFiles(drive_.Host("")), Lines{});
+  if (HostFileExists(drive_.Host("elsewhere"))) {
+    EXPECT_EQ(ReadBytes(drive_.Host("elsewhere")), kElsewhere);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JoinPartsTest,
-                         ::testing::Values(JoinCase{"OnePartReadWhole", 1,
-                                                    [](const TempDrive& d) {
-                                                      WriteBytes(d.Host(kStem + ".00"), kPart);
-                                                    },
-                                                    true, false, kPart},
-                                           JoinCase{"AReadThatFailsPartWay", 1,
-                                                    [](const TempDrive& d) {
-                                                      WriteBytes(d.Host(kStem + ".00"), kPart);
-                                                      rtl::SimulateReadErrorAfter(1 << 20);
-                                                    },
-                                                    false, true, "*"},
-                                           JoinCase{"AFirstPartShorterThanAPart", 2,
-                                                    [](const TempDrive& d) {
-                                                      WriteBytes(d.Host(kStem + ".00"), "short");
-                                                      WriteBytes(d.Host(kStem + ".01"), "last");
-                                                    },
-                                                    false, true, "*"},
-                                           JoinCase{"AMissingFirstPartLeavesAnImageThatIsThere", 1,
-                                                    [](const TempDrive& d) {
-                                                      WriteBytes(d.Host("image.iso"), "old image");
-                                                    },
-                                                    false, false, "old image"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoinPartsTest,
+    ::testing::Values(
+        JoinCase{"OnePartReadWhole", 1, WritePart, true, false, kPart, kNoticeNone},
+        JoinCase{"AReadThatFailsPartWay", 1,
+                 [](const TempDrive& d) {
+                   WritePart(d);
+                   rtl::SimulateReadErrorAfter(1 << 20);
+                 },
+                 false, true, "*", NoticeReadFailed},
+        JoinCase{"ADiskThatFills", 1,
+                 [](const TempDrive& d) {
+                   WritePart(d);
+                   rtl::SimulateDiskFullAfter(1 << 20);
+                 },
+                 false, true, "*", NoticeWriteFailed},
+        JoinCase{"AFirstPartShorterThanAPart", 2,
+                 [](const TempDrive& d) {
+                   WriteBytes(d.Host(kStem + ".00"), "short");
+                   WriteBytes(d.Host(kStem + ".01"), "last");
+                 },
+                 false, true, "*", NoticeReadFailed},
+        JoinCase{"AMissingFirstPartLeavesAnImageThatIsThere", 1,
+                 [](const TempDrive& d) { WriteBytes(d.Host("image.iso"), "old image"); }, false,
+                 false, "old image", NoticeReadFailed},
+        // After an "Overwrite": the image there goes only for a whole new one.
+        JoinCase{"AnImageThereIsReplacedWhole", 1,
+                 [](const TempDrive& d) {
+                   WritePart(d);
+                   WriteBytes(d.Host("image.iso"), "old image");
+                 },
+                 true, false, kPart, kNoticeNone},
+        JoinCase{"AnImageThereStaysWhenTheJoinFails", 1,
+                 [](const TempDrive& d) {
+                   WritePart(d);
+                   WriteBytes(d.Host("image.iso"), "old image");
+                   rtl::SimulateDiskFullAfter(1 << 20);
+                 },
+                 false, false, "old image", NoticeWriteFailed},
+        JoinCase{"AnImageNameLinkedToAFileElsewhere", 1,
+                 [](const TempDrive& d) {
+                   WritePart(d);
+                   WriteBytes(d.Host("elsewhere"), kElsewhere);
+                   std::filesystem::create_symlink(d.Host("elsewhere"), d.Host("image.iso"));
+                 },
+                 true, false, kPart, kNoticeNone},
+        JoinCase{"AnImageNameLinkedToNowhere", 1,
+                 [](const TempDrive& d) {
+                   WritePart(d);
+                   std::filesystem::create_symlink(d.Host("nowhere/made"), d.Host("image.iso"));
+                 },
+                 true, false, kPart, kNoticeNone}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "storage/name_hash.h"
+#include "storage/sizes.h"
 #include "tests/support/record_bytes.h"
 #include "tests/support/storage_fixture.h"
 
@@ -24,18 +28,66 @@ inline std::string PartData(const RecordFields& game, int part, size_t size) {
   return data;
 }
 
+// A whole part is written sparse: PartData up to this many bytes, then zeros to PartSize; so it
+// costs nothing to build, and a copy that shifts or drops bytes still shows.
+constexpr size_t kWholePartHead = 4096;
+
+// Part of Game in HostPath: Size bytes of PartData, or for a whole part its head and zeros.
+inline void WriteDataPart(const std::string& hostPath, const RecordFields& game, int part,
+                          size_t size) {
+  if (size < static_cast<size_t>(PartSize)) {
+    WriteBytes(hostPath, PartData(game, part, size));
+    return;
+  }
+  WriteBytes(hostPath, PartData(game, part, kWholePartHead));
+  std::filesystem::resize_file(hostPath, size);
+}
+
+// True when HostPath holds what WriteDataPart writes, read in pieces: a GiB is never held.
+inline bool HoldsPartData(const std::string& hostPath, const RecordFields& game, int part,
+                          size_t size) {
+  const size_t head = size < static_cast<size_t>(PartSize) ? size : kWholePartHead;
+  std::string expected = PartData(game, part, head);
+  FILE* file = std::fopen(hostPath.c_str(), "rb");
+  if (file == nullptr) return false;
+  std::vector<char> piece(1 << 20);
+  const std::vector<char> zeros(piece.size());
+  size_t at = 0;
+  bool same = true;
+  for (size_t got; same && (got = std::fread(piece.data(), 1, piece.size(), file)) > 0; at += got) {
+    // The head lies within the first piece.
+    const size_t data = at == 0 ? std::min(head, got) : 0;
+    same = at + got <= size && std::equal(piece.begin(), piece.begin() + data, expected.begin()) &&
+           std::equal(piece.begin() + data, piece.begin() + got, zeros.begin());
+  }
+  std::fclose(file);
+  return same && at == size;
+}
+
 inline std::string PartFileName(const RecordFields& game, int part) {
   BuildCrcTable();
   return BuildPartFileName(BuildPartBaseName(RecordOf(game)), part);
 }
 
-// The parts of Game in Dir (relative, ending in '/'), Sizes[k] bytes of PartData each.
+// The parts of Game in Dir (relative, ending in '/'), part k as WriteDataPart writes Sizes[k].
 inline void WriteDataParts(const TempDrive& drive, const std::string& dir, const RecordFields& game,
                            const std::vector<size_t>& sizes) {
   for (size_t k = 0; k < sizes.size(); ++k) {
     const int part = static_cast<int>(k);
-    WriteBytes(drive.Host(dir + PartFileName(game, part)), PartData(game, part, sizes[k]));
+    WriteDataPart(drive.Host(dir + PartFileName(game, part)), game, part, sizes[k]);
   }
+}
+
+// True when Dir holds every part of Game as WriteDataParts writes them.
+inline bool HoldsDataParts(const TempDrive& drive, const std::string& dir, const RecordFields& game,
+                           const std::vector<size_t>& sizes) {
+  for (size_t k = 0; k < sizes.size(); ++k) {
+    const int part = static_cast<int>(k);
+    if (!HoldsPartData(drive.Host(dir + PartFileName(game, part)), game, part, sizes[k])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // Dir with a ul.cfg of Games and their parts.

@@ -1,16 +1,22 @@
 // Copy on the window itself, where a script cannot reach: disks that fill up and media that
 // fail part way, sources and destinations that cannot be opened, a destination that is the
-// source under another name, an Overwrite cut short, a destination ul.cfg that cannot be read.
+// source under another name, an Overwrite cut short, a destination ul.cfg that cannot be read
+// or written, parts short of a whole one, and names planted where the copy writes.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include "operations/copy_games.h"
 #include "operations/copy_history.h"
 #include "operations/name_clash.h"
 #include "operations/no_space_notice.h"
 #include "operations/progress_panel.h"
+#include "storage/game_line.h"
 #include "storage/games_list_file.h"
 #include "tests/operations/copy_fixture.h"
 #include "tests/storage/read_fault.h"
@@ -20,9 +26,14 @@
 namespace {
 
 const RecordFields kBeta{"Beta", "SLES_502.02", 2, 0x14};
-const std::vector<size_t> kBetaSizes = {4000, 1500};
+// The whole first part is sparse: only the tests that copy it whole write a GiB.
+const std::vector<size_t> kBetaSizes = {PartSize, 1500};
 const RecordFields kOldBeta{"Beta", "SLES_502.02", 1, 0x14};
 const RecordFields kDelta{"Delta", "SLPM_650.04", 1, 0x12};
+// A game of one part, copied whole in a moment.
+const RecordFields kSingle{"Single", "SLUS_299.99", 1, 0x14};
+const std::vector<size_t> kSingleSizes = {5000};
+const RecordFields kOldSingle{"Single", "SLUS_299.99", 1, 0x12};
 
 class CopyTest : public WindowTest {
  protected:
@@ -40,13 +51,31 @@ class CopyTest : public WindowTest {
     WindowTest::TearDown();
   }
 
-  // T:\games\ lists Beta with its parts; the games table shows it selected.
-  void LoadBeta() {
-    WriteBytes(Games("ul.cfg"), MakeGamesList({kBeta}));
-    WriteDataParts(drive_, "games/", kBeta, kBetaSizes);
+  // T:\games\ lists Game with its parts; the games table shows it selected.
+  void LoadGame(const RecordFields& game, const std::vector<size_t>& sizes) {
+    WriteBytes(Games("ul.cfg"), MakeGamesList({game}));
+    WriteDataParts(drive_, "games/", game, sizes);
     InHandler([] { LoadGamesListFile(GamesListPath); });
     ASSERT_EQ(Form1->ListBox1->Count(), 1);
     Form1->ListBox1->SetSelected(0, true);
+  }
+  void LoadBeta() { LoadGame(kBeta, kBetaSizes); }
+  void LoadSingle() { LoadGame(kSingle, kSingleSizes); }
+
+  // T:\dest\ lists Delta and an older Single with a part of other bytes.
+  void ListOldSingleAtDestination() {
+    WriteBytes(Dest("ul.cfg"), MakeGamesList({kDelta, kOldSingle}));
+    WriteDataParts(drive_, "dest/", kOldSingle, {200});
+  }
+
+  // "Copy" and "Move" as the user starts them: the dialog, then its button.
+  void PressCopy() {
+    InHandler([] { Form1->Button1Click(); });
+    InHandler([] { Form1->Button11Click(); });
+  }
+  void PressMove() {
+    InHandler([] { Form1->Button1Click(); });
+    InHandler([] { Form1->Button29Click(); });
   }
 
   // What "Copy" runs once the destination is accepted.
@@ -60,16 +89,17 @@ class CopyTest : public WindowTest {
 
   std::string Dest(const std::string& name) const { return drive_.Host("dest/" + name); }
   std::string DestPart(int part) const { return Dest(PartFileName(kBeta, part)); }
+  std::string DestSingle() const { return Dest(PartFileName(kSingle, 0)); }
 
   void ExpectBetaPartsAtSource() const {
-    for (int k = 0; k < 2; ++k) {
-      EXPECT_EQ(ReadBytes(Games(PartFileName(kBeta, k))), PartData(kBeta, k, kBetaSizes[k]));
-    }
+    EXPECT_TRUE(HoldsDataParts(drive_, "games/", kBeta, kBetaSizes));
   }
   void ExpectSourceWhole() const {
     EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kBeta}));
     ExpectBetaPartsAtSource();
   }
+
+  void ExpectListedSingleSurvivesClean(const RecordFields& part, size_t size);
 
   std::vector<std::string> History() const { return Form1->ListBox5->Lines(); }
   std::string PartLine(const std::string& hostName) const {
@@ -78,10 +108,13 @@ class CopyTest : public WindowTest {
 };
 
 const std::string kSeparator(255, '-');
+const char kWriteFailedText[] = "It was impossible to write to disc,verify copy protection.";
+const char kReadFailedText[] = "The file could not be read, it is empty or in use.";
 
 struct FaultCase {
   const char* Name;
   std::function<void()> Inject;
+  const char* Notice;  // told once the batch has ended
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -91,41 +124,58 @@ void PrintTo(const FaultCase& c, std::ostream* os) {
 class CopyFaultTest : public CopyTest, public ::testing::WithParamInterface<FaultCase> {};
 
 // Part way through the first part: the game is not completed, no record is stored, the
-// source stays as it was, and the batch ends.
-TEST_P(CopyFaultTest, LeavesTheSourceWholeAndStoresNoRecord) {
+// source stays as it was, Move deletes nothing, and the user is told why once it has ended.
+TEST_P(CopyFaultTest, LeavesTheSourceWholeStoresNoRecordAndSaysWhy) {
   LoadBeta();
   GetParam().Inject();
-  CopyBatch();
+  PressMove();
   rtl::SimulateDiskFullAfter(-1);
   rtl::SimulateReadErrorAfter(-1);
   EXPECT_EQ(CancelFlag, 1);
   EXPECT_FALSE(HostFileExists(Dest("ul.cfg")));
   EXPECT_FALSE(HostFileExists(DestPart(1)));
   ExpectSourceWhole();
+  EXPECT_EQ(Form1->ListBox1->Count(), 1);
   EXPECT_EQ(History(), (std::vector<std::string>{"<MARKED>GAME:  Beta [option: Copy] ",
                                                  PartLine(PartFileName(kBeta, 0)),
                                                  "Status: Not completed", kSeparator}));
-  EXPECT_EQ(NoticeCode, kNoticeNone);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{GetParam().Notice});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CopyFaultTest,
-    ::testing::Values(FaultCase{"DiskFull", [] { rtl::SimulateDiskFullAfter(1000); }},
-                      FaultCase{"ReadError", [] { rtl::SimulateReadErrorAfter(1000); }}),
+    ::testing::Values(
+        FaultCase{"DiskFull", [] { rtl::SimulateDiskFullAfter(1000); }, kWriteFailedText},
+        FaultCase{"ReadError", [] { rtl::SimulateReadErrorAfter(1000); }, kReadFailedText}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CopyTest, ASourcePartThatCannotBeOpenedCreatesNothingAndNamesNothing) {
-  LoadBeta();
-  std::filesystem::remove(Games(PartFileName(kBeta, 1)));
+  LoadSingle();
+  std::filesystem::remove(Games(PartFileName(kSingle, 0)));
   CopyBatch();
   EXPECT_EQ(CancelFlag, 1);
   EXPECT_EQ(NoticeCode, NoticeReadFailed);
-  EXPECT_TRUE(HostFileExists(DestPart(0)));
-  EXPECT_FALSE(HostFileExists(DestPart(1)));
+  EXPECT_FALSE(HostFileExists(DestSingle()));
   EXPECT_FALSE(HostFileExists(Dest("ul.cfg")));
-  EXPECT_EQ(History(), (std::vector<std::string>{"<MARKED>GAME:  Beta [option: Copy] ",
-                                                 PartLine(PartFileName(kBeta, 0)),
+  EXPECT_EQ(History(), (std::vector<std::string>{"<MARKED>GAME:  Single [option: Copy] ",
                                                  "Status: Not completed", kSeparator}));
+}
+
+// Every part but the last must be a whole part, and the game must be all there as measured when
+// its copy started: a part cut short since the load (or never whole) makes no game.
+TEST_F(CopyTest, APartShortOfAWholeOneIsNotCompletedAndMoveDeletesNothing) {
+  LoadBeta();
+  std::filesystem::resize_file(Games(PartFileName(kBeta, 0)), 3000);
+  PressMove();
+  EXPECT_EQ(CancelFlag, 1);
+  EXPECT_FALSE(HostFileExists(Dest("ul.cfg")));
+  EXPECT_FALSE(HostFileExists(DestPart(1)));
+  EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kBeta}));
+  EXPECT_TRUE(HostFileExists(Games(PartFileName(kBeta, 0))));
+  EXPECT_TRUE(HoldsPartData(Games(PartFileName(kBeta, 1)), kBeta, 1, kBetaSizes[1]));
+  EXPECT_EQ(History().at(History().size() - 2), "Status: Not completed");
+  EXPECT_EQ(History().front(), "<MARKED>GAME:  Beta [option: Copy] ");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{kReadFailedText});
 }
 
 TEST_F(CopyTest, ADestinationPartThatCannotBeCreatedIsNotNamed) {
@@ -151,10 +201,11 @@ TEST_F(CopyTest, NeverCopiesAPartOntoItself) {
   EXPECT_EQ(CancelFlag, 1);
   EXPECT_EQ(NoticeCode, NoticeSameDirectory);
   ExpectSourceWhole();
-  EXPECT_FALSE(HostFileExists(Games(PartFileName(kBeta, 0) + ".tmp")));
+  EXPECT_EQ(JobTemporaryFiles(drive_.Host("games")), std::vector<std::string>{});
 }
 
-// The game that was there stays whole: the new parts wait beside it until all are copied.
+// The game that was there stays whole: the new parts wait beside it until all are copied, and
+// what a failure leaves of them goes at once.
 TEST_F(CopyTest, AnOverwriteCutShortLeavesTheOldGameWhole) {
   LoadBeta();
   const std::string oldList = MakeGamesList({kDelta, kOldBeta});
@@ -167,13 +218,14 @@ TEST_F(CopyTest, AnOverwriteCutShortLeavesTheOldGameWhole) {
   EXPECT_EQ(OverwriteFlag, 1);
   EXPECT_EQ(CancelFlag, 1);
   EXPECT_EQ(ReadBytes(Dest("ul.cfg")), oldList);
-  EXPECT_EQ(ReadBytes(DestPart(0)), PartData(kOldBeta, 0, 200));
-  const std::string pending = PartFileName(kBeta, 0) + ".tmp";
-  EXPECT_EQ(History()[1], PartLine(pending));
-  // "Clean" takes away what the cut left, and nothing of the old game.
+  EXPECT_TRUE(HoldsPartData(DestPart(0), kOldBeta, 0, 200));
+  // The part was written under a temporary name of the form every job uses.
+  ASSERT_EQ(History().size(), 4u);
+  EXPECT_EQ(History()[1].rfind(PartLine("ul.~"), 0), 0u) << History()[1];
+  EXPECT_EQ(JobTemporaryFiles(drive_.Host("dest")), std::vector<std::string>{});
+  // "Clean" takes nothing of the old game.
   DeleteMarkedHistoryFiles();
-  EXPECT_FALSE(HostFileExists(Dest(pending)));
-  EXPECT_EQ(ReadBytes(DestPart(0)), PartData(kOldBeta, 0, 200));
+  EXPECT_TRUE(HoldsPartData(DestPart(0), kOldBeta, 0, 200));
   EXPECT_EQ(History()[0], "[Deleted] GAME:  Beta [option: Copy] ");
 }
 
@@ -209,7 +261,7 @@ TEST_F(CopyTest, AReadOnlyPartAtTheDestinationIsLeftAlone) {
   CopyBatch();
   EXPECT_EQ(CancelFlag, 1);
   EXPECT_EQ(NoticeCode, NoticeReadFailed);
-  EXPECT_EQ(ReadBytes(DestPart(0)), PartData(kOldBeta, 0, 200));
+  EXPECT_TRUE(HoldsPartData(DestPart(0), kOldBeta, 0, 200));
   EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kOldBeta}));
   EXPECT_EQ(History().size(), 3u);
   rtl::FileSetAttr(drive_.Win("dest/" + PartFileName(kBeta, 0)), rtl::faArchive);
@@ -236,22 +288,16 @@ TEST_F(CopyTest, ADestinationListThatCannotBeReadStopsTheGame) {
 
 // A list of fewer than 64 bytes holds no record: no clash, and the stored list is whole.
 TEST_F(CopyTest, ADestinationListWithoutAWholeRecordIsStoredInWhole) {
-  LoadBeta();
+  LoadSingle();
   WriteBytes(Dest("ul.cfg"), std::string(30, 'x'));
   CopyBatch();
   EXPECT_EQ(CancelFlag, 0);
-  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kBeta}));
-  for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(ReadBytes(DestPart(k)), PartData(kBeta, k, kBetaSizes[k]));
-  }
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kSingle}));
+  EXPECT_TRUE(HoldsDataParts(drive_, "dest/", kSingle, kSingleSizes));
 }
 
 TEST_F(CopyTest, ACompletedGameFillsTheCurrentBarAndTheTitle) {
-  const RecordFields single{"Single", "SLUS_299.99", 1, 0x14};
-  WriteBytes(Games("ul.cfg"), MakeGamesList({single}));
-  WriteDataParts(drive_, "games/", single, {5000});
-  InHandler([] { LoadGamesListFile(GamesListPath); });
-  Form1->ListBox1->SetSelected(0, true);
+  LoadSingle();
   CopyBatch();
   EXPECT_EQ(CancelFlag, 0);
   EXPECT_EQ(Form1->ProgressBar1->Position(), 100);
@@ -261,7 +307,7 @@ TEST_F(CopyTest, ACompletedGameFillsTheCurrentBarAndTheTitle) {
 }
 
 TEST_F(CopyTest, CloseAfterAFinishedJobGivesEverythingBack) {
-  LoadBeta();
+  LoadSingle();
   Form1->Panel21->Visible = true;
   Form1->Panel13->Visible = true;
   LockMainControls();
@@ -299,23 +345,146 @@ TEST_F(CopyTest, MoveDeletesOnlyTheGamesItStoredWhole) {
   EXPECT_FALSE(HostFileExists(Games(PartFileName(gamma, 0))));
   EXPECT_EQ(LoaderGameNames(ReadBytes(Dest("ul.cfg"))),
             (std::vector<std::string>{"Beta", "Alpha", "Gamma"}));
-  EXPECT_EQ(ReadBytes(Dest(PartFileName(gamma, 0))), PartData(gamma, 0, 500));
+  EXPECT_TRUE(HoldsPartData(Dest(PartFileName(gamma, 0)), gamma, 0, 500));
   EXPECT_FALSE(Form1->File1->Enabled);
 }
 
 // Until the destination's new entries are on the medium a pulled drive can lose the game there:
 // the game does not count as completed and Move keeps the source.
+// The record is stored by then: the entry keeps no line of the listed game's part, so that
+// "Clean" cannot take it.
 TEST_F(CopyTest, MoveKeepsTheSourceWhenTheDestinationsEntriesDoNotReachTheMedium) {
-  LoadBeta();
+  LoadSingle();
   rtl::SimulateDirectoryFlushFailure(true);
-  InHandler([] { Form1->Button1Click(); });
-  InHandler([] { Form1->Button29Click(); });
+  PressMove();
   EXPECT_EQ(CancelFlag, 1);
-  ExpectSourceWhole();
+  EXPECT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kSingle}));
+  EXPECT_TRUE(HoldsDataParts(drive_, "games/", kSingle, kSingleSizes));
   EXPECT_EQ(Form1->ListBox1->Count(), 1);
-  EXPECT_EQ(History().front(), "<MARKED>GAME:  Beta [option: Copy] ");
-  EXPECT_EQ(History().at(History().size() - 2), "Status: Not completed");
+  EXPECT_EQ(History(), (std::vector<std::string>{"<MARKED>GAME:  Single [option: Copy] ",
+                                                 "Status: Not completed", kSeparator}));
+  DeleteMarkedHistoryFiles();
+  EXPECT_TRUE(HoldsDataParts(drive_, "dest/", kSingle, kSingleSizes));
 }
+
+// The listed Single and its part after a failed "Overwrite", then "Clean": the list is as it
+// was, the part is still there with Part's bytes, and the game loads OK.
+void CopyTest::ExpectListedSingleSurvivesClean(const RecordFields& part, size_t size) {
+  DeleteMarkedHistoryFiles();
+  EXPECT_EQ(ReadBytes(Dest("ul.cfg")), MakeGamesList({kDelta, kOldSingle}));
+  EXPECT_TRUE(HoldsPartData(DestSingle(), part, 0, size));
+  EXPECT_EQ(JobTemporaryFiles(drive_.Host("dest")), std::vector<std::string>{});
+  GamesDir = drive_.Win("dest/");
+  InHandler([] { LoadGamesListFile(GamesDir + "ul.cfg"); });
+  ASSERT_EQ(Form1->ListBox1->Count(), 2);
+  EXPECT_FALSE(IsBadGameLine(Form1->ListBox1->Item(1))) << Form1->ListBox1->Item(1);
+}
+
+// A list that cannot take the record is found out before the part replaces the listed game's.
+TEST_F(CopyTest, AnOverwriteIntoAListThatCannotBeWrittenLeavesTheListedGameWhole) {
+  LoadSingle();
+  ListOldSingleAtDestination();
+  ASSERT_EQ(rtl::FileSetAttr(drive_.Win("dest/ul.cfg"), rtl::faReadOnly), 0);
+  backend_->Respond("Panel37", "Button42");
+  PressCopy();
+  rtl::FileSetAttr(drive_.Win("dest/ul.cfg"), rtl::faArchive);
+  EXPECT_EQ(CancelFlag, 1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{kWriteFailedText});
+  EXPECT_EQ(History().front(), "<MARKED>GAME:  Single [option: Copy] ");
+  ExpectListedSingleSurvivesClean(kOldSingle, 200);
+}
+
+// The disk fills between the check and the store: the new part is the listed game's by then,
+// and the entry no longer names it.
+TEST_F(CopyTest, AStoreThatFailsOnceThePartIsInPlaceLeavesItOutOfClean) {
+  LoadSingle();
+  ListOldSingleAtDestination();
+  backend_->Respond("Panel37", "Button42");
+  // The part's bytes, then the check's list of two records; the store's own write finds no room.
+  rtl::SimulateDiskFullAfter(static_cast<int64_t>(kSingleSizes[0]) + 2 * kRecordSize);
+  PressCopy();
+  rtl::SimulateDiskFullAfter(-1);
+  EXPECT_EQ(CancelFlag, 1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{kWriteFailedText});
+  EXPECT_EQ(History(), (std::vector<std::string>{"<MARKED>GAME:  Single [option: Copy] ",
+                                                 "Status: Not completed", kSeparator}));
+  ExpectListedSingleSurvivesClean(kSingle, kSingleSizes[0]);
+}
+
+// What may stand in the destination where the copy writes: a name a job once used for a part
+// written beside the old one, or the part's own name. Whatever it points at outside the
+// destination keeps its bytes and mode, and nothing new appears there.
+struct PlantCase {
+  const char* Name;
+  bool Overwrite;  // the destination lists an older Single
+  // Plants at Dest (the part's host path) what may lead to Outside (a directory elsewhere).
+  std::function<void(const std::string& dest, const std::string& outside)> Plant;
+};
+
+void PrintTo(const PlantCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+const char kOutsideBytes[] = "bytes of a file elsewhere";
+
+class PlantedNameTest : public CopyTest, public ::testing::WithParamInterface<PlantCase> {};
+
+TEST_P(PlantedNameTest, TheCopyCompletesAndNothingOutsideChanges) {
+  const PlantCase& c = GetParam();
+  LoadSingle();
+  if (c.Overwrite) {
+    ListOldSingleAtDestination();
+    backend_->Respond("Panel37", "Button42");
+  }
+  drive_.MakeDir("outside/");
+  const std::string outside = drive_.Host("outside");
+  WriteBytes(outside + "/file", kOutsideBytes);
+  ASSERT_EQ(::chmod((outside + "/file").c_str(), 0640), 0);
+  c.Plant(DestSingle(), outside);
+  CopyBatch();
+  EXPECT_EQ(CancelFlag, 0);
+  EXPECT_EQ(ReadBytes(outside + "/file"), kOutsideBytes);
+  struct stat st;
+  ASSERT_EQ(::stat((outside + "/file").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(::listxattr((outside + "/file").c_str(), nullptr, 0), 0) << "attributes given to it";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside),
+                          std::filesystem::directory_iterator{}),
+            1);
+  EXPECT_FALSE(std::filesystem::is_symlink(DestSingle()));
+  EXPECT_TRUE(HoldsDataParts(drive_, "dest/", kSingle, kSingleSizes));
+  EXPECT_EQ(LoaderGameNames(ReadBytes(Dest("ul.cfg"))),
+            c.Overwrite ? (std::vector<std::string>{"Delta", "Single"})
+                        : std::vector<std::string>{"Single"});
+  EXPECT_EQ(JobTemporaryFiles(drive_.Host("dest")), std::vector<std::string>{});
+  EXPECT_EQ(History().back(), kSeparator);
+  EXPECT_EQ(History().at(1), PartLine(PartFileName(kSingle, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PlantedNameTest,
+    ::testing::Values(PlantCase{"PendingNameLinkedToAFileElsewhere", true,
+                                [](const std::string& dest, const std::string& outside) {
+                                  std::filesystem::create_symlink(outside + "/file", dest + ".tmp");
+                                }},
+                      PlantCase{"PendingNameADirectory", true,
+                                [](const std::string& dest, const std::string&) {
+                                  std::filesystem::create_directory(dest + ".tmp");
+                                }},
+                      PlantCase{"PendingNameAReadOnlyFile", true,
+                                [](const std::string& dest, const std::string&) {
+                                  WriteBytes(dest + ".tmp", "the user's own");
+                                  ::chmod((dest + ".tmp").c_str(), 0444);
+                                }},
+                      PlantCase{"PartNameALinkToNowhere", false,
+                                [](const std::string& dest, const std::string& outside) {
+                                  std::filesystem::create_symlink(outside + "/made", dest);
+                                }},
+                      PlantCase{"PartNameLinkedToAFileElsewhere", false,
+                                [](const std::string& dest, const std::string& outside) {
+                                  std::filesystem::create_symlink(outside + "/file", dest);
+                                }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CopyTest, FreeSpaceNoGreaterThanTheSizeShowsTheNoSpaceNotice) {
   LoadBeta();

@@ -155,6 +155,18 @@ TEST_F(CopyHistoryTest, CleanLeavesAFileThatALaterEntryNames) {
   EXPECT_TRUE(TakeNotices().empty());
 }
 
+// A name is the job's own, exactly: one that ends in a space names another file.
+TEST_F(CopyHistoryTest, CleanTellsNamesApartByASpaceAtTheirEnd) {
+  const std::string left = MakeFile("ul.1.A.00");
+  const std::string kept = MakeFile("ul.1.A.00 ");
+  AddCopyEntry("A", {left}, false);
+  AddCopyEntry("A", {kept}, true);
+  DeleteMarkedHistoryFiles();
+  EXPECT_FALSE(Exists("ul.1.A.00"));
+  EXPECT_EQ(ReadBytes(drive_.Host("d/ul.1.A.00 ")), "data");
+  EXPECT_EQ(Line(0), "[Deleted] GAME:  A [option: Copy] ");
+}
+
 // An entry whose files "Clean" deleted protects nothing any more.
 TEST_F(CopyHistoryTest, CleanTakesAFileOfWhichTheLaterEntryWasCleaned) {
   const std::string part = MakeFile("ul.1.A.00");

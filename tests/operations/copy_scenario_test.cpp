@@ -20,7 +20,8 @@ const RecordFields kGamma{"Gamma", "SCUS_973.03", 3, 0x14};
 const RecordFields kOldBeta{"Beta", "SLES_502.02", 1, 0x14};
 const RecordFields kDelta{"Delta", "SLPM_650.04", 1, 0x12};
 
-const std::vector<std::vector<size_t>> kSizes = {{3000}, {4000, 1500}, {2000, 2500, 700}};
+constexpr size_t kWhole = PartSize;
+const std::vector<std::vector<size_t>> kSizes = {{3000}, {kWhole, 1500}, {kWhole, kWhole, 700}};
 
 std::string ReadScenario(const std::string& name) {
   std::ifstream in(std::string(KELVANE_SCENARIO_DIR) + "/" + name);
@@ -31,11 +32,7 @@ std::string ReadScenario(const std::string& name) {
 
 void ExpectPartsCopied(const TempDrive& drive, const RecordFields& game,
                        const std::vector<size_t>& sizes, const std::string& to) {
-  for (size_t k = 0; k < sizes.size(); ++k) {
-    const int part = static_cast<int>(k);
-    EXPECT_EQ(ReadBytes(drive.Host(to + PartFileName(game, part))), PartData(game, part, sizes[k]))
-        << game.Name << " part " << k;
-  }
+  EXPECT_TRUE(HoldsDataParts(drive, to, game, sizes)) << game.Name << " in " << to;
 }
 
 bool HasPart(const TempDrive& drive, const std::string& dir, const RecordFields& game, int part) {
@@ -54,7 +51,7 @@ void CheckSkipped(const TempDrive& drive) {
             (std::vector<std::string>{"Delta", "Beta", "Alpha", "Gamma"}));
   ExpectPartsCopied(drive, kAlpha, kSizes[0], "d/");
   ExpectPartsCopied(drive, kGamma, kSizes[2], "d/");
-  EXPECT_EQ(ReadBytes(drive.Host("d/" + PartFileName(kBeta, 0))), PartData(kOldBeta, 0, 200));
+  EXPECT_TRUE(HoldsPartData(drive.Host("d/" + PartFileName(kBeta, 0)), kOldBeta, 0, 200));
   EXPECT_FALSE(HasPart(drive, "d/", kBeta, 1));
   ExpectPartsCopied(drive, kAlpha, kSizes[0], "g/");
 }
@@ -66,7 +63,7 @@ void CheckOverwritten(const TempDrive& drive) {
   EXPECT_EQ(LoaderGameNames(list), (std::vector<std::string>{"Delta", "Beta"}));
   EXPECT_EQ(list.substr(64), MakeRecordBytes(kBeta));
   ExpectPartsCopied(drive, kBeta, kSizes[1], "d/");
-  EXPECT_FALSE(HostFileExists(drive.Host("d/" + PartFileName(kBeta, 0) + ".tmp")));
+  EXPECT_EQ(JobTemporaryFiles(drive.Host("d")), std::vector<std::string>{});
   EXPECT_EQ(LoaderGameNames(ReadBytes(drive.Host("g/ul.cfg"))),
             (std::vector<std::string>{"Alpha", "Gamma"}));
   EXPECT_FALSE(HasPart(drive, "g/", kBeta, 0));

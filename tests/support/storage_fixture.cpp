@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -112,4 +113,14 @@ void WriteSparseFile(const std::string& hostPath, int64_t size) {
   int result = ::ftruncate(fd, size);
   ::close(fd);
   if (result != 0) throw std::runtime_error("cannot size " + hostPath);
+}
+
+std::vector<std::string> JobTemporaryFiles(const std::string& hostDir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(hostDir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("ul.~", 0) == 0) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }

@@ -49,5 +49,8 @@ void WriteBytes(const std::string& hostPath, const std::string& bytes);
 // The whole file, empty when it cannot be read.
 std::string ReadBytes(const std::string& hostPath);
 bool HostFileExists(const std::string& hostPath);
+// The names in a host directory that a job gives the files it writes before they take their
+// places ("ul.~" ...), sorted: what a failed job must not leave behind.
+std::vector<std::string> JobTemporaryFiles(const std::string& hostDir);
 // A file of Size bytes that takes no space (ftruncate).
 void WriteSparseFile(const std::string& hostPath, int64_t size);
