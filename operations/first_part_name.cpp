@@ -25,6 +25,7 @@ bool IsHexDigit(char c) {
 bool IsFirstPartName(const std::string& name) {
   const int length = rtl::Length(name);
   if (length != kFirstPartWithIdLength && length != kFirstPartWithoutIdLength) return false;
+  if (HoldsWildcards(name)) return false;
   if (UpperCaseAscii(rtl::Copy(name, 1, kPrefixLength)) != kPrefix) return false;
   if (rtl::Copy(name, length - kSuffixLength + 1, kSuffixLength) != kFirstPartSuffix) return false;
   if (rtl::CharAt(name, kHashEnd) != '.') return false;
@@ -35,6 +36,10 @@ bool IsFirstPartName(const std::string& name) {
   // Trimmed, such an id would name other parts than the ones that are renamed to it.
   const std::string id = GetFirstPartIdColumn(name);
   return TrimSpaces(id) == id;
+}
+
+bool HoldsWildcards(const std::string& name) {
+  return name.find_first_of("*?") != std::string::npos;
 }
 
 std::string GetFirstPartIdColumn(const std::string& name) {

@@ -1,16 +1,16 @@
 #include "operations/match_first_part.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "operations/first_part_name.h"
 #include "operations/game_parts_probe.h"
-#include "operations/name_clash.h"
 #include "platform/rtl/text.h"
 #include "storage/game_record.h"
-#include "storage/games_list_file.h"
 #include "storage/name_hash.h"
 #include "storage/plain_text.h"
 #include "storage/record_listing.h"
 #include "window/main_window.h"
-#include "window/notices.h"
 
 namespace {
 
@@ -21,6 +21,35 @@ constexpr int kStateColumn = 47;
 constexpr int kPartCountColumn = 48;
 constexpr char kCodedZero = '0';
 
+// The listing's line numbers, in order, by the upper-cased name of the first part that the load
+// looks for: the same name in another letter case is the same file to it.
+std::unordered_map<std::string, std::vector<int>> LinesByFirstPart;
+const std::vector<int> kNoLines;
+// The lines before this one carry a repaired state byte.
+int RepairedLines = 0;
+
+// The listed record's first part by the load's own rule, so that a game that it finds (a
+// one-character id gives a name without one) is never taken for an unlisted one.
+std::string BuildListedFirstPartName(const std::string& line) {
+  return BuildPartFileName(BuildPartBaseName(BuildRecordFromRecordLine(line)), 0);
+}
+
+// Puts a 0 state byte into the lines before UpTo.
+void RepairStateBytes(int upTo) {
+  ui::ListBox& listing = *Form1->ListBox6;
+  for (; RepairedLines < upTo; ++RepairedLines) {
+    std::string line = listing.Item(RepairedLines);
+    // A line cut at its state byte (a byte of 208 lists as the zero character that ends it)
+    // takes the repaired byte in its place; the rewrite gives back the bytes lost after it.
+    if (rtl::Length(line) >= kStateColumn) {
+      rtl::SetCharAt(line, kStateColumn, kCodedZero);
+    } else {
+      line += kCodedZero;
+    }
+    listing.SetItem(RepairedLines, line);
+  }
+}
+
 // The part count a listed line gives; a line cut short before it (a zero character among the
 // coded bytes) gives none.
 uint8_t ListedPartCount(const std::string& line) {
@@ -30,37 +59,40 @@ uint8_t ListedPartCount(const std::string& line) {
 
 }  // namespace
 
-bool MatchFirstPartToListing(const std::string& dir, const std::string& fileName, uint8_t mode) {
-  if (!IsFirstPartName(fileName)) return false;
-  const std::string id = UpperCaseAscii(GetFirstPartIdColumn(fileName));
-  const std::string hash = GetFirstPartHash(fileName);
+void IndexRecordListing() {
+  LinesByFirstPart.clear();
+  RepairedLines = 0;
   ui::ListBox& listing = *Form1->ListBox6;
-  const int count = listing.Count();
-  for (int i = 0; i < count; ++i) {
-    std::string line = listing.Item(i);
-    // A line cut at its state byte (a byte of 208 lists as the zero character that ends it)
-    // takes the repaired byte in its place; the rewrite gives back the bytes lost after it.
-    if (rtl::Length(line) >= kStateColumn) {
-      rtl::SetCharAt(line, kStateColumn, kCodedZero);
-    } else {
-      line += kCodedZero;
-    }
-    listing.SetItem(i, line);
-    const std::string lineId = TrimSpaces(UpperCaseAscii(rtl::Copy(line, kIdColumn, kIdLength)));
-    const std::string lineName = GetRecordLineName(line);
-    if (id != lineId || hash != HashGameName(lineName)) continue;
-    uint8_t partCount = 0;
-    uint8_t mediaType = 0;
-    if (!ProbeGameParts(dir + fileName, partCount, mediaType, ListedPartCount(line))) continue;
-    if (mode == kMatchAndStore) {
-      const GameRecord listed = BuildRecordFromRecordLine(line);
-      GameRecord rec;
-      BuildGameRecord(lineName, listed.PartCount, listed.MediaType, lineId, rec);
-      OverwriteFlag = 0;
-      NoticeCode = kNoticeNone;
-      StoreGameRecord(dir, rec, -1);
-    }
-    return true;
+  for (int i = 0; i < listing.Count(); ++i) {
+    const std::string name = BuildListedFirstPartName(listing.Item(i));
+    // The load finds no file of such a name.
+    if (HoldsWildcards(name)) continue;
+    LinesByFirstPart[UpperCaseAscii(name)].push_back(i);
   }
-  return false;
+}
+
+int MatchFirstPartToListing(const DirEntries& entries, const std::string& fileName) {
+  if (HoldsWildcards(fileName)) return kNoListedLine;
+  const auto found = LinesByFirstPart.find(UpperCaseAscii(fileName));
+  const std::vector<int>& lines = found == LinesByFirstPart.end() ? kNoLines : found->second;
+  if (lines.empty() && !IsFirstPartName(fileName)) return kNoListedLine;
+  const int count = Form1->ListBox6->Count();
+  if (count == 0) return kNoListedLine;
+  for (int i : lines) {
+    RepairStateBytes(i + 1);
+    if (ProbeGameParts(entries, fileName, ListedPartCount(Form1->ListBox6->Item(i))).Complete) {
+      return i;
+    }
+  }
+  RepairStateBytes(count);
+  return kNoListedLine;
+}
+
+// The old name trimmed, the old part count and media type, the GameId upper-cased, StateByte 0
+// and the fixed bytes.
+void BuildListedGameRecord(int line, GameRecord& rec) {
+  const std::string text = Form1->ListBox6->Item(line);
+  const std::string lineId = TrimSpaces(UpperCaseAscii(rtl::Copy(text, kIdColumn, kIdLength)));
+  const GameRecord listed = BuildRecordFromRecordLine(text);
+  BuildGameRecord(GetRecordLineName(text), listed.PartCount, listed.MediaType, lineId, rec);
 }

@@ -182,32 +182,45 @@ void WriteSafetyCopy(const std::string& path) {
 }
 
 void StoreGameRecord(const std::string& dir, const GameRecord& record, int index) {
+  bool replacing = OverwriteFlag == 1 && HasRecordListing();
+  if (!replacing) {
+    AppendGameRecords(dir, {record});
+    return;
+  }
   std::string target = AddTrailingBackslash(dir) + kGamesListName;
   int attr = rtl::FileGetAttr(target);
-  bool replacing = OverwriteFlag == 1 && HasRecordListing();
-  // Creating over a locked file fails, and so does appending to a read-only one.
-  int lockingAttr = replacing ? kLockedAttr : rtl::faReadOnly;
+  // Creating over a locked file fails.
   TempFile temp;
-  if (IsLocked(attr, lockingAttr) || !CreateTempFile(target, temp)) {
+  if (IsLocked(attr, kLockedAttr) || !CreateTempFile(target, temp)) {
     NoticeCode = NoticeWriteFailed;
     return;
   }
   bool whole = true;
-  if (replacing) {
-    ui::ListBox* listing = Form1->ListBox6;
-    // Only to give cut lines their lost bytes back: the listing is what is written.
-    std::vector<GameRecord> onDisk;
-    ReadWholeRecords(target, onDisk);
-    for (int i = 0; i < listing->Count() && whole; ++i) {
-      WriteRecord(temp, i == index ? record : ListedRecord(listing->Item(i), i, onDisk), whole);
-    }
-  } else {
-    // An append is a rewrite too: the old records, then the new one, put in place whole.
-    std::vector<GameRecord> old;
-    if (attr != kNoFile && !ReadWholeRecords(target, old)) whole = false;
-    for (const GameRecord& rec : old) WriteRecord(temp, rec, whole);
-    WriteRecord(temp, record, whole);
+  ui::ListBox* listing = Form1->ListBox6;
+  // Only to give cut lines their lost bytes back: the listing is what is written.
+  std::vector<GameRecord> onDisk;
+  ReadWholeRecords(target, onDisk);
+  for (int i = 0; i < listing->Count() && whole; ++i) {
+    WriteRecord(temp, i == index ? record : ListedRecord(listing->Item(i), i, onDisk), whole);
   }
+  if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
+}
+
+void AppendGameRecords(const std::string& dir, const std::vector<GameRecord>& records) {
+  std::string target = AddTrailingBackslash(dir) + kGamesListName;
+  int attr = rtl::FileGetAttr(target);
+  // Appending to a read-only file fails.
+  TempFile temp;
+  if (IsLocked(attr, rtl::faReadOnly) || !CreateTempFile(target, temp)) {
+    NoticeCode = NoticeWriteFailed;
+    return;
+  }
+  // An append is a rewrite too: the old records, then the new ones, put in place whole.
+  bool whole = true;
+  std::vector<GameRecord> old;
+  if (attr != kNoFile && !ReadWholeRecords(target, old)) whole = false;
+  for (const GameRecord& rec : old) WriteRecord(temp, rec, whole);
+  for (const GameRecord& rec : records) WriteRecord(temp, rec, whole);
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
 }
 

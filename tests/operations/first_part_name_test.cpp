@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -26,7 +27,14 @@ const NameCase kCases[] = {
     {"AShorterId", "ul.2D0BD5DE.SLUS_20.62.00", false, "", ""},
     {"AnIdEndingInASpace", "ul.2D0BD5DE.SLUS_200.6 .00", false, "", ""},
     {"APartOtherThanTheFirst", "ul.92FA80F8..01", false, "", ""},
+    // The load takes '*' and '?' for wildcards and finds no part of such a name.
+    {"AnIdWithAStar", "ul.2D0BD5DE.SLUS_*00.62.00", false, "", ""},
+    {"AnIdWithAQuestionMark", "ul.2D0BD5DE.SLUS_200.6?.00", false, "", ""},
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << c.Label;
+}
 
 class FirstPartNameTest : public ::testing::TestWithParam<NameCase> {};
 
