@@ -4,9 +4,6 @@
 // parts are renamed). Prints the time per game and the ratio of the larger run to the smaller.
 //
 //   build/bench/bench_recover [games [more games]]     (500 and 2000 by default)
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,14 +28,7 @@ constexpr int kDefaultMoreGames = 2000;
 constexpr int kRounds = 3;
 const std::string kDirName = "games";
 
-void WriteSparse(const std::string& path, int64_t size) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || ::ftruncate(fd, size) != 0) {
-    std::perror(path.c_str());
-    std::exit(1);
-  }
-  ::close(fd);
-}
+using bench::WriteSparse;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   FILE* out = std::fopen(path.c_str(), "wb");

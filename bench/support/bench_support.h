@@ -1,10 +1,14 @@
-// What every benchmark needs: a scratch tree, the best of several timed rounds, and peak memory.
+// What every benchmark needs: a scratch tree, sparse files, the best of several timed rounds, and
+// peak memory.
 // Header only, so bench/CMakeLists.txt makes no program of this folder.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +45,16 @@ class ScratchTree {
  private:
   std::string path_;
 };
+
+// A file of Size bytes that takes no room on disk; the benchmark ends when it cannot be made.
+inline void WriteSparse(const std::string& path, int64_t size) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || ::ftruncate(fd, size) != 0) {
+    std::perror(path.c_str());
+    std::exit(1);
+  }
+  ::close(fd);
+}
 
 // Seconds of the fastest of the given number of rounds of run.
 inline double BestSeconds(int rounds, const std::function<void()>& run) {
