@@ -10,7 +10,8 @@
 // Takes note of the hashes that a directory's entries begin with (hidden and system files and
 // directories included): a default name whose hash one of them holds is taken.
 void CollectTakenDefaultNames(const DirEntries& entries);
-// The first of GAME0, GAME1, ... that is not taken, so that none of the new part names is.
+// The first of GAME0, GAME1, ... that is not taken, so that none of the new part names is. The
+// search goes on from the last name it gave: the ones before stay taken for the run.
 void FindFreeDefaultGameName(std::string& name);
 // "ul." + hash + "." + GameId + ".0" + the digit of part K; an empty GameId gives the short form.
 std::string BuildRecoveredPartName(const std::string& hash, const std::string& gameId, int k);

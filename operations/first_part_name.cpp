@@ -16,6 +16,12 @@ constexpr int kSuffixLength = 3;
 const std::string kPrefix = "UL.";
 const std::string kFirstPartSuffix = ".00";
 
+// The eleven id characters of a first-part name with an id, as they stand; empty without one.
+std::string GetFirstPartIdColumn(const std::string& name) {
+  if (rtl::Length(name) != kFirstPartWithIdLength) return "";
+  return rtl::Copy(name, kIdStart, kIdLength);
+}
+
 bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -40,15 +46,6 @@ bool IsFirstPartName(const std::string& name) {
 
 bool HoldsWildcards(const std::string& name) {
   return name.find_first_of("*?") != std::string::npos;
-}
-
-std::string GetFirstPartIdColumn(const std::string& name) {
-  if (rtl::Length(name) != kFirstPartWithIdLength) return "";
-  return rtl::Copy(name, kIdStart, kIdLength);
-}
-
-std::string GetFirstPartHash(const std::string& name) {
-  return UpperCaseAscii(rtl::Copy(name, kHashStart, kHashLength));
 }
 
 std::string GetFirstPartGameId(const std::string& name) {

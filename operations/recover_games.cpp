@@ -1,6 +1,7 @@
 #include "operations/recover_games.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "operations/copy_dialog.h"
 #include "operations/default_game_name.h"
