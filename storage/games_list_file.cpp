@@ -87,6 +87,15 @@ GameRecord ListedRecord(const std::string& line, size_t i, const std::vector<Gam
   return rec;
 }
 
+// The records of Target (Attr kNoFile when there is none), then Records.
+void WriteAppendedRecords(TempFile& temp, const std::string& target, int attr,
+                          const std::vector<GameRecord>& records, bool& whole) {
+  std::vector<GameRecord> old;
+  if (attr != kNoFile && !ReadWholeRecords(target, old)) whole = false;
+  for (const GameRecord& rec : old) WriteRecord(temp, rec, whole);
+  for (const GameRecord& rec : records) WriteRecord(temp, rec, whole);
+}
+
 // Reads whole records into the games table; true when the file gave at least one and every
 // read succeeded.
 bool ReadGamesTable(const std::string& path, bool& errors) {
@@ -182,45 +191,42 @@ void WriteSafetyCopy(const std::string& path) {
 }
 
 void StoreGameRecord(const std::string& dir, const GameRecord& record, int index) {
-  bool replacing = OverwriteFlag == 1 && HasRecordListing();
-  if (!replacing) {
-    AppendGameRecords(dir, {record});
-    return;
-  }
   std::string target = AddTrailingBackslash(dir) + kGamesListName;
   int attr = rtl::FileGetAttr(target);
-  // Creating over a locked file fails.
+  bool replacing = OverwriteFlag == 1 && HasRecordListing();
+  // Creating over a locked file fails, and so does appending to a read-only one.
+  int lockingAttr = replacing ? kLockedAttr : rtl::faReadOnly;
   TempFile temp;
-  if (IsLocked(attr, kLockedAttr) || !CreateTempFile(target, temp)) {
+  if (IsLocked(attr, lockingAttr) || !CreateTempFile(target, temp)) {
     NoticeCode = NoticeWriteFailed;
     return;
   }
   bool whole = true;
-  ui::ListBox* listing = Form1->ListBox6;
-  // Only to give cut lines their lost bytes back: the listing is what is written.
-  std::vector<GameRecord> onDisk;
-  ReadWholeRecords(target, onDisk);
-  for (int i = 0; i < listing->Count() && whole; ++i) {
-    WriteRecord(temp, i == index ? record : ListedRecord(listing->Item(i), i, onDisk), whole);
+  if (replacing) {
+    ui::ListBox* listing = Form1->ListBox6;
+    // Only to give cut lines their lost bytes back: the listing is what is written.
+    std::vector<GameRecord> onDisk;
+    ReadWholeRecords(target, onDisk);
+    for (int i = 0; i < listing->Count() && whole; ++i) {
+      WriteRecord(temp, i == index ? record : ListedRecord(listing->Item(i), i, onDisk), whole);
+    }
+  } else {
+    // An append is a rewrite too: the old records, then the new one, put in place whole.
+    WriteAppendedRecords(temp, target, attr, {record}, whole);
   }
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
 }
 
 void AppendGameRecords(const std::string& dir, const std::vector<GameRecord>& records) {
-  std::string target = AddTrailingBackslash(dir) + kGamesListName;
-  int attr = rtl::FileGetAttr(target);
-  // Appending to a read-only file fails.
+  const std::string target = AddTrailingBackslash(dir) + kGamesListName;
+  const int attr = rtl::FileGetAttr(target);
   TempFile temp;
   if (IsLocked(attr, rtl::faReadOnly) || !CreateTempFile(target, temp)) {
     NoticeCode = NoticeWriteFailed;
     return;
   }
-  // An append is a rewrite too: the old records, then the new ones, put in place whole.
   bool whole = true;
-  std::vector<GameRecord> old;
-  if (attr != kNoFile && !ReadWholeRecords(target, old)) whole = false;
-  for (const GameRecord& rec : old) WriteRecord(temp, rec, whole);
-  for (const GameRecord& rec : records) WriteRecord(temp, rec, whole);
+  WriteAppendedRecords(temp, target, attr, records, whole);
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
 }
 

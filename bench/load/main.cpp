@@ -34,7 +34,14 @@ uint32_t NextRandom(uint32_t& state) {
   return state >> 8;
 }
 
-using bench::WriteSparse;
+void WriteSparse(const std::string& path, int64_t size) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || ::ftruncate(fd, size) != 0) {
+    std::perror(path.c_str());
+    std::exit(1);
+  }
+  ::close(fd);
+}
 
 // Builds the games and their ul.cfg; returns the host paths of every part.
 std::vector<std::string> BuildGamesDir(const std::string& hostDir) {

@@ -28,8 +28,6 @@ constexpr int kDefaultMoreGames = 2000;
 constexpr int kRounds = 3;
 const std::string kDirName = "games";
 
-using bench::WriteSparse;
-
 void WriteFile(const std::string& path, const std::string& bytes) {
   FILE* out = std::fopen(path.c_str(), "wb");
   if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
@@ -53,8 +51,8 @@ void BuildLostGames(const std::string& hostDir, int count, bool withSafetyCopy) 
     BuildGameRecord(name, 2, MediaTypeDvd, id, rec);
     list.append(reinterpret_cast<const char*>(&rec), sizeof rec);
     const std::string base = BuildPartBaseName(rec);
-    WriteSparse(hostDir + "/" + BuildPartFileName(base, 0), PartSize);
-    WriteSparse(hostDir + "/" + BuildPartFileName(base, 1), 1 + i % (PartSize - 1));
+    bench::WriteSparseFile(hostDir + "/" + BuildPartFileName(base, 0), PartSize);
+    bench::WriteSparseFile(hostDir + "/" + BuildPartFileName(base, 1), 1 + i % (PartSize - 1));
   }
   if (withSafetyCopy) WriteFile(hostDir + "/ul-old.cfg", list);
 }
@@ -105,8 +103,8 @@ void Report(const char* what, const std::string& root, int games, int moreGames,
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultGames;
-  const int moreGames = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultMoreGames;
+  const int games = bench::CountArgument(argc, argv, 1, kDefaultGames);
+  const int moreGames = bench::CountArgument(argc, argv, 2, kDefaultMoreGames);
   bench::ScratchTree scratch;
   rtl::SetDriveRoot(kDrive, scratch.Path());
   BuildCrcTable();

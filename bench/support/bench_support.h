@@ -1,5 +1,4 @@
-// What every benchmark needs: a scratch tree, sparse files, the best of several timed rounds, and
-// peak memory.
+// What every benchmark needs: a scratch tree, the best of several timed rounds, and peak memory.
 // Header only, so bench/CMakeLists.txt makes no program of this folder.
 #pragma once
 
@@ -46,14 +45,26 @@ class ScratchTree {
   std::string path_;
 };
 
-// A file of Size bytes that takes no room on disk; the benchmark ends when it cannot be made.
-inline void WriteSparse(const std::string& path, int64_t size) {
+// A file of Size bytes that takes no room on disk.
+inline void WriteSparseFile(const std::string& path, int64_t size) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0 || ::ftruncate(fd, size) != 0) {
     std::perror(path.c_str());
     std::exit(1);
   }
   ::close(fd);
+}
+
+// The number given as command-line argument Index, or Fallback without one; a number that is
+// not positive ends the program.
+inline int CountArgument(int argc, char** argv, int index, int fallback) {
+  if (argc <= index) return fallback;
+  int count = std::atoi(argv[index]);
+  if (count <= 0) {
+    std::fprintf(stderr, "%s: argument %d must be a positive number\n", argv[0], index);
+    std::exit(2);
+  }
+  return count;
 }
 
 // Seconds of the fastest of the given number of rounds of run.
