@@ -1,43 +1,57 @@
 #include "operations/default_game_name.h"
 
-#include <vector>
+#include <cstdint>
+#include <unordered_set>
 
-#include "platform/rtl/attributes.h"
-#include "platform/rtl/find_files.h"
 #include "platform/rtl/text.h"
 #include "storage/files.h"
 #include "storage/name_hash.h"
+#include "storage/plain_text.h"
 
 namespace {
 
 const std::string kDefaultNameStem = "GAME";
+const std::string kPartPrefix = "UL.";
 
-bool HasEntry(const std::string& pattern) {
-  rtl::SearchRec rec;
-  const bool found = rtl::FindFirst(pattern, rtl::faAnyFile, rec) == 0;
-  rtl::FindClose(rec);
-  return found;
+// "UL." + hash + "." of every entry named so, upper-cased: a search for "ul." + hash + ".*"
+// would find that entry.
+std::unordered_set<std::string> TakenHashPrefixes;
+// Every default number below this one is taken.
+int64_t NextDefaultNumber = 0;
+
+std::string BuildHashPrefix(const std::string& name) {
+  return kPartPrefix + HashGameName(name) + ".";
 }
 
-// The paths of parts 0 to Count - 1 in Dir before the recovery renames them, and after.
+// The paths of the parts in Dir before the recovery renames them, and after.
 void RecoveredPartPaths(const std::string& dir, const std::string& newName,
-                        const std::string& firstPartName, uint8_t count, const std::string& gameId,
+                        const std::vector<std::string>& partNames, const std::string& gameId,
                         std::vector<std::string>& before, std::vector<std::string>& after) {
   const std::string hash = HashGameName(newName);
-  std::string old = firstPartName;
-  for (int k = 0; k < count; ++k) {
-    rtl::SetCharAt(old, rtl::Length(old), static_cast<char>('0' + k));
-    before.push_back(dir + old);
-    after.push_back(dir + BuildRecoveredPartName(hash, gameId, k));
+  for (size_t k = 0; k < partNames.size(); ++k) {
+    before.push_back(dir + partNames[k]);
+    after.push_back(dir + BuildRecoveredPartName(hash, gameId, static_cast<int>(k)));
   }
 }
 
 }  // namespace
 
-void FindFreeDefaultGameName(const std::string& dir, std::string& name) {
-  for (int64_t n = 0;; ++n) {
-    name = kDefaultNameStem + rtl::IntToStr(n);
-    if (!HasEntry(dir + "ul." + HashGameName(name) + ".*")) return;
+void CollectTakenDefaultNames(const DirEntries& entries) {
+  TakenHashPrefixes.clear();
+  NextDefaultNumber = 0;
+  for (const DirEntry& entry : entries.Listed) {
+    const std::string prefix = UpperCaseAscii(rtl::Copy(entry.Name, 1, kHashedPrefixLength));
+    if (rtl::Length(prefix) == kHashedPrefixLength && rtl::Pos(kPartPrefix, prefix) == 1 &&
+        prefix.back() == '.') {
+      TakenHashPrefixes.insert(prefix);
+    }
+  }
+}
+
+void FindFreeDefaultGameName(std::string& name) {
+  for (;; ++NextDefaultNumber) {
+    name = kDefaultNameStem + rtl::IntToStr(NextDefaultNumber);
+    if (TakenHashPrefixes.count(BuildHashPrefix(name)) == 0) return;
   }
 }
 
@@ -46,19 +60,21 @@ std::string BuildRecoveredPartName(const std::string& hash, const std::string& g
 }
 
 bool RenameRecoveredGameParts(const std::string& dir, const std::string& newName,
-                              const std::string& firstPartName, uint8_t count,
+                              const std::vector<std::string>& partNames,
                               const std::string& gameId) {
   std::vector<std::string> before;
   std::vector<std::string> after;
-  RecoveredPartPaths(dir, newName, firstPartName, count, gameId, before, after);
-  return RenameFilesTogether(before, after);
+  RecoveredPartPaths(dir, newName, partNames, gameId, before, after);
+  if (!RenameFilesTogether(before, after)) return false;
+  TakenHashPrefixes.insert(BuildHashPrefix(newName));
+  return true;
 }
 
 void UndoRecoveredGameRenames(const std::string& dir, const std::string& newName,
-                              const std::string& firstPartName, uint8_t count,
+                              const std::vector<std::string>& partNames,
                               const std::string& gameId) {
   std::vector<std::string> before;
   std::vector<std::string> after;
-  RecoveredPartPaths(dir, newName, firstPartName, count, gameId, before, after);
+  RecoveredPartPaths(dir, newName, partNames, gameId, before, after);
   RenameFilesTogether(after, before);
 }

@@ -2,22 +2,25 @@
 // the move of such a game's part files to the names that its new record gives.
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <vector>
 
-// The first of GAME0, GAME1, ... whose hash names no entry at all in Dir (hidden and system
-// files and directories included), so that none of the new part names is taken.
-void FindFreeDefaultGameName(const std::string& dir, std::string& name);
+#include "operations/dir_entries.h"
+
+// Takes note of the hashes that a directory's entries begin with (hidden and system files and
+// directories included): a default name whose hash one of them holds is taken.
+void CollectTakenDefaultNames(const DirEntries& entries);
+// The first of GAME0, GAME1, ... that is not taken, so that none of the new part names is. The
+// search goes on from the last name it gave: the ones before stay taken for the run.
+void FindFreeDefaultGameName(std::string& name);
 // "ul." + hash + "." + GameId + ".0" + the digit of part K; an empty GameId gives the short form.
 std::string BuildRecoveredPartName(const std::string& hash, const std::string& gameId, int k);
-// Renames parts 0 to Count - 1 of the game whose first part is FirstPartName in Dir to the names
-// of NewName and GameId. True when every rename succeeded; otherwise the parts already renamed
-// get their old names back.
+// Renames a game's parts in Dir, PartNames from part 00 on, to the names of NewName and GameId.
+// True when every rename succeeded, and NewName is taken from then on; otherwise the parts
+// already renamed get their old names back.
 bool RenameRecoveredGameParts(const std::string& dir, const std::string& newName,
-                              const std::string& firstPartName, uint8_t count,
-                              const std::string& gameId);
-// Gives parts 0 to Count - 1 back their old names, after a record that could not be stored: all
-// of them, or none when one cannot be renamed back (the game then stays whole under its new names).
+                              const std::vector<std::string>& partNames, const std::string& gameId);
+// Gives the parts back their old names, after a record that could not be stored: all of them,
+// or none when one cannot be renamed back (the game then stays whole under its new names).
 void UndoRecoveredGameRenames(const std::string& dir, const std::string& newName,
-                              const std::string& firstPartName, uint8_t count,
-                              const std::string& gameId);
+                              const std::vector<std::string>& partNames, const std::string& gameId);

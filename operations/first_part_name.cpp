@@ -16,6 +16,12 @@ constexpr int kSuffixLength = 3;
 const std::string kPrefix = "UL.";
 const std::string kFirstPartSuffix = ".00";
 
+// The eleven id characters of a first-part name with an id, as they stand; empty without one.
+std::string GetFirstPartIdColumn(const std::string& name) {
+  if (rtl::Length(name) != kFirstPartWithIdLength) return "";
+  return rtl::Copy(name, kIdStart, kIdLength);
+}
+
 bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -25,6 +31,7 @@ bool IsHexDigit(char c) {
 bool IsFirstPartName(const std::string& name) {
   const int length = rtl::Length(name);
   if (length != kFirstPartWithIdLength && length != kFirstPartWithoutIdLength) return false;
+  if (HoldsWildcards(name)) return false;
   if (UpperCaseAscii(rtl::Copy(name, 1, kPrefixLength)) != kPrefix) return false;
   if (rtl::Copy(name, length - kSuffixLength + 1, kSuffixLength) != kFirstPartSuffix) return false;
   if (rtl::CharAt(name, kHashEnd) != '.') return false;
@@ -37,13 +44,8 @@ bool IsFirstPartName(const std::string& name) {
   return TrimSpaces(id) == id;
 }
 
-std::string GetFirstPartIdColumn(const std::string& name) {
-  if (rtl::Length(name) != kFirstPartWithIdLength) return "";
-  return rtl::Copy(name, kIdStart, kIdLength);
-}
-
-std::string GetFirstPartHash(const std::string& name) {
-  return UpperCaseAscii(rtl::Copy(name, kHashStart, kHashLength));
+bool HoldsWildcards(const std::string& name) {
+  return name.find_first_of("*?") != std::string::npos;
 }
 
 std::string GetFirstPartGameId(const std::string& name) {

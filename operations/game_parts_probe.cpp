@@ -1,8 +1,7 @@
 #include "operations/game_parts_probe.h"
 
-#include "platform/rtl/file_ops.h"
+#include "platform/rtl/attributes.h"
 #include "platform/rtl/text.h"
-#include "storage/files.h"
 #include "storage/game_record.h"
 #include "storage/sizes.h"
 
@@ -14,27 +13,31 @@ constexpr int64_t kMissing = -1;
 
 }  // namespace
 
-bool ProbeGameParts(const std::string& path, uint8_t& partCount, uint8_t& mediaType,
-                    uint8_t listedCount) {
+ProbedGame ProbeGameParts(const DirEntries& entries, const std::string& firstPart,
+                          uint8_t listedCount) {
+  ProbedGame game;
   int64_t sizes[kProbedParts];
   int found = 0;
   int highest = -1;
-  std::string name = path;
+  std::string name = firstPart;
   for (int k = 0; k < kProbedParts; ++k) {
     rtl::SetCharAt(name, rtl::Length(name), static_cast<char>('0' + k));
-    sizes[k] = rtl::FileExists(name) ? GetFileSize64(name) : kMissing;
+    const DirEntry* entry = FindDirEntry(entries, name);
+    // A directory is no file, whatever its name.
+    sizes[k] = entry != nullptr && (entry->Attr & rtl::faDirectory) == 0 ? entry->Size : kMissing;
     if (sizes[k] == kMissing) continue;
+    game.PartNames.push_back(entry->Name);
     ++found;
     highest = k;
   }
-  partCount = static_cast<uint8_t>(found);
+  game.PartCount = static_cast<uint8_t>(found);
   const int64_t lastSize = highest < 0 ? 0 : sizes[highest];
-  mediaType = found == 1 && lastSize <= CdSizeLimit ? MediaTypeCd : MediaTypeDvd;
-  if (found == 0 || found > MaxPartCount || highest + 1 != found) return false;
+  game.MediaType = found == 1 && lastSize <= CdSizeLimit ? MediaTypeCd : MediaTypeDvd;
+  if (found == 0 || found > MaxPartCount || highest + 1 != found) return game;
   for (int k = 0; k < highest; ++k) {
-    if (sizes[k] != PartSize) return false;
+    if (sizes[k] != PartSize) return game;
   }
-  if (lastSize <= 0) return false;
-  if (lastSize < PartSize) return true;
-  return lastSize == PartSize && listedCount == found;
+  game.Complete =
+      lastSize > 0 && (lastSize < PartSize || (lastSize == PartSize && listedCount == found));
+  return game;
 }

@@ -1,48 +1,69 @@
 #include "operations/match_first_part.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "operations/first_part_name.h"
 #include "operations/game_parts_probe.h"
-#include "operations/name_clash.h"
 #include "platform/rtl/text.h"
 #include "storage/game_record.h"
-#include "storage/games_list_file.h"
 #include "storage/name_hash.h"
 #include "storage/plain_text.h"
 #include "storage/record_listing.h"
 #include "window/main_window.h"
-#include "window/notices.h"
 
 namespace {
 
-// Columns of a RecordLine.
-constexpr int kIdColumn = 36;
-constexpr int kIdLength = kGameIdSize;
+// The listing's line numbers, in order, by the upper-cased name of the first part that the load
+// looks for: the same name in another letter case is the same file to it.
+std::unordered_map<std::string, std::vector<int>> LinesByFirstPart;
+const std::vector<int> kNoLines;
+// The lines before this one carry a repaired state byte.
+int RepairedLines = 0;
+
+// The listed record's first part by the load's own rule, so that a game that it finds (a
+// one-character id gives a name without one) is never taken for an unlisted one.
+std::string BuildListedFirstPartName(int line) {
+  return BuildPartFileName(BuildPartBaseName(GetListedRecord(line)), 0);
+}
+
+// Puts a 0 state byte into the lines before UpTo.
+void RepairStateBytes(int upTo) {
+  for (; RepairedLines < upTo; ++RepairedLines) ClearListedStateByte(RepairedLines);
+}
 
 }  // namespace
 
-bool MatchFirstPartToListing(const std::string& dir, const std::string& fileName, uint8_t mode) {
-  if (!IsFirstPartName(fileName)) return false;
-  const std::string id = UpperCaseAscii(GetFirstPartIdColumn(fileName));
-  const std::string hash = GetFirstPartHash(fileName);
+void IndexRecordListing() {
+  LinesByFirstPart.clear();
+  RepairedLines = 0;
   ui::ListBox& listing = *Form1->ListBox6;
-  const int count = listing.Count();
-  for (int i = 0; i < count; ++i) {
-    ClearListedStateByte(i);
-    const std::string line = listing.Item(i);
-    const std::string lineId = TrimSpaces(UpperCaseAscii(rtl::Copy(line, kIdColumn, kIdLength)));
-    const std::string lineName = GetRecordLineName(line);
-    if (id != lineId || hash != HashGameName(lineName)) continue;
-    uint8_t partCount = 0;
-    uint8_t mediaType = 0;
-    // The listed record's own bytes, repaired state byte and all: its line may have lost some.
-    const GameRecord listed = GetListedRecord(i);
-    if (!ProbeGameParts(dir + fileName, partCount, mediaType, listed.PartCount)) continue;
-    if (mode == kMatchAndStore) {
-      OverwriteFlag = 0;
-      NoticeCode = kNoticeNone;
-      StoreGameRecord(dir, listed, -1);
-    }
-    return true;
+  for (int i = 0; i < listing.Count(); ++i) {
+    const std::string name = BuildListedFirstPartName(i);
+    // The load finds no file of such a name.
+    if (HoldsWildcards(name)) continue;
+    LinesByFirstPart[UpperCaseAscii(name)].push_back(i);
   }
-  return false;
+}
+
+int MatchFirstPartToListing(const DirEntries& entries, const std::string& fileName) {
+  if (HoldsWildcards(fileName)) return kNoListedLine;
+  const auto found = LinesByFirstPart.find(UpperCaseAscii(fileName));
+  const std::vector<int>& lines = found == LinesByFirstPart.end() ? kNoLines : found->second;
+  if (lines.empty() && !IsFirstPartName(fileName)) return kNoListedLine;
+  const int count = Form1->ListBox6->Count();
+  if (count == 0) return kNoListedLine;
+  for (int i : lines) {
+    RepairStateBytes(i + 1);
+    if (ProbeGameParts(entries, fileName, GetListedRecord(i).PartCount).Complete) {
+      return i;
+    }
+  }
+  RepairStateBytes(count);
+  return kNoListedLine;
+}
+
+// The listed record's own bytes, its state byte repaired: its line may have lost some.
+void BuildListedGameRecord(int line, GameRecord& rec) {
+  rec = GetListedRecord(line);
 }

@@ -1,16 +1,22 @@
-// Whether the record listing (Form1->ListBox6) describes the game of a first part: the same
-// GameId and name hash, and parts that make a complete game.
+// Whether the record listing (Form1->ListBox6) describes the game of a first part: the load
+// finds that part for one of the listed records, and the parts make a complete game.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-// MatchFirstPartToListing modes: set the game aside, or also store the listed record.
-constexpr uint8_t kMatchOnly = 0;
-constexpr uint8_t kMatchAndStore = 1;
+#include "operations/dir_entries.h"
+#include "storage/game_record.h"
 
+// No line of the listing describes the game.
+constexpr int kNoListedLine = -1;
+
+// Takes the listing's lines by the name of the first part that the load looks for: once the
+// listing holds a pass's lines, before the pass matches any name.
+void IndexRecordListing();
 // Visits the listing's lines from the first until one describes the game of FileName (a bare
-// first-part name in Dir, which ends in a backslash), putting a 0 state byte into every line
-// visited. In kMatchAndStore the listed game's record, as listed but for that state byte, is
-// appended to Dir's ul.cfg; a failure leaves notice 4 pending. True at a match.
-bool MatchFirstPartToListing(const std::string& dir, const std::string& fileName, uint8_t mode);
+// first-part name among a directory's entries), putting a 0 state byte into every line visited.
+// The number of that line from 0, or kNoListedLine.
+int MatchFirstPartToListing(const DirEntries& entries, const std::string& fileName);
+// The record that the recovery stores for the game of listing line Line: the listed bytes with
+// the state byte that the match repaired.
+void BuildListedGameRecord(int line, GameRecord& rec);

@@ -1,9 +1,11 @@
 #include "operations/recover_games.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "operations/copy_dialog.h"
 #include "operations/default_game_name.h"
+#include "operations/dir_entries.h"
 #include "operations/first_part_name.h"
 #include "operations/game_parts_probe.h"
 #include "operations/match_first_part.h"
@@ -32,7 +34,8 @@ namespace {
 
 const std::string kFirstPartPattern = "ul.*.00";
 // The first parts that the passes take: hidden and system files and directories are left out.
-constexpr int kFirstPartAttr = rtl::faReadOnly | rtl::faArchive;
+constexpr int kSkippedFirstPartAttr =
+    rtl::faHidden | rtl::faSysFile | rtl::faVolumeID | rtl::faDirectory;
 constexpr int kPercentWidth = 3;
 
 // The directory that "Analyze" took, with a trailing backslash: recovered, then offered to load.
@@ -61,15 +64,16 @@ void CreateEmptyGamesList(const std::string& path) {
   rtl::IOResult();
 }
 
-void ListFirstParts(const std::string& dir) {
+// The first parts among the directory's entries, in the order of the search.
+void ListFirstParts(const DirEntries& entries) {
   ui::ListBox& names = *Form1->ListBox7;
   names.Clear();
-  rtl::SearchRec rec;
-  for (int found = rtl::FindFirst(dir + kFirstPartPattern, kFirstPartAttr, rec); found == 0;
-       found = rtl::FindNext(rec)) {
-    names.Add(rec.Name);
+  for (const DirEntry& entry : entries.Listed) {
+    if ((entry.Attr & kSkippedFirstPartAttr) == 0 &&
+        rtl::MatchesMask(entry.Name, kFirstPartPattern)) {
+      names.Add(entry.Name);
+    }
   }
-  rtl::FindClose(rec);
 }
 
 // The loaded list's directory, letter case ignored, also when reached under another drive
@@ -95,13 +99,24 @@ bool EndWhenNoNamesLeft() {
   return true;
 }
 
+// Appends the records a pass gathered in one rewrite of ul.cfg: stored one at a time, every
+// record would write the whole list again. False, with notice 4 pending, when they could not be.
+bool StoreRecoveredRecords(const std::string& dir, const std::vector<GameRecord>& records) {
+  if (records.empty()) return true;
+  OverwriteFlag = 0;
+  NoticeCode = kNoticeNone;
+  AppendGameRecords(dir, records);
+  return NoticeCode == kNoticeNone;
+}
+
 // Pass 1: the games that ul.cfg describes are set aside, and ul.cfg is rewritten from its own
 // records with their state bytes repaired. False when the rewrite failed and the run ended.
-bool SetAsideListedGames(const std::string& dir) {
+bool SetAsideListedGames(const std::string& dir, const DirEntries& entries) {
+  IndexRecordListing();
   ui::ListBox& names = *Form1->ListBox7;
   int i = 0;
   while (i < names.Count()) {
-    if (MatchFirstPartToListing(dir, names.Item(i), kMatchOnly)) {
+    if (MatchFirstPartToListing(entries, names.Item(i)) != kNoListedLine) {
       names.Delete(i);
       ++AnalysedNames;
       ShowRecoverProgress();
@@ -118,75 +133,83 @@ bool SetAsideListedGames(const std::string& dir) {
   return false;
 }
 
-// Pass 2: the games that ul-old.cfg still describes get their old records back. False when a
-// record could not be stored and the run ended.
-bool RestoreSafetyCopyGames(const std::string& dir) {
+// Pass 2: the games that ul-old.cfg still describes get their old records back. False when the
+// records could not be stored and the run ended.
+bool RestoreSafetyCopyGames(const std::string& dir, const DirEntries& entries) {
   LoadRecordListing(dir, true);
+  IndexRecordListing();
   ui::ListBox& names = *Form1->ListBox7;
+  std::vector<GameRecord> records;
   int i = 0;
   while (i < names.Count()) {
-    if (!MatchFirstPartToListing(dir, names.Item(i), kMatchAndStore)) {
+    const int line = MatchFirstPartToListing(entries, names.Item(i));
+    if (line == kNoListedLine) {
       ++i;
       continue;
     }
-    if (NoticeCode != kNoticeNone) {
-      EndRecoveryWithNotice();
-      return false;
-    }
+    GameRecord rec;
+    BuildListedGameRecord(line, rec);
+    records.push_back(rec);
     names.Delete(i);
     ++AnalysedNames;
     ++RecoveredGames;
     ShowRecoverProgress();
   }
-  return true;
+  if (StoreRecoveredRecords(dir, records)) return true;
+  EndRecoveryWithNotice();
+  return false;
 }
 
-// Registers one complete game under a free default name. The record is stored only when every
-// part was renamed, and the parts get their names back when it cannot be: a game is never left
-// half renamed, nor with a record that names parts it does not have. False when the record could
-// not be stored (notice 4 pending); Recovered says whether the game was registered.
-bool RegisterDefaultNamedGame(const std::string& dir, const std::string& name, uint8_t partCount,
-                              uint8_t mediaType, bool& recovered) {
-  recovered = false;
-  std::string newName;
-  FindFreeDefaultGameName(dir, newName);
-  const std::string gameId = GetFirstPartGameId(name);
+// A game of pass 3 whose parts were renamed to a default name, until its record is stored.
+struct RenamedGame {
+  std::string NewName;
+  std::vector<std::string> PartNames;  // before the rename
+  std::string GameId;
+};
+
+// Renames one complete game's parts to a free default name and gathers the record that names
+// them; a game whose parts cannot all be renamed is left as it was. True when renamed.
+bool RenameDefaultNamedGame(const std::string& dir, const std::string& name, const ProbedGame& game,
+                            std::vector<GameRecord>& records, std::vector<RenamedGame>& renamed) {
+  RenamedGame moved{"", game.PartNames, GetFirstPartGameId(name)};
+  FindFreeDefaultGameName(moved.NewName);
+  if (!RenameRecoveredGameParts(dir, moved.NewName, moved.PartNames, moved.GameId)) return false;
   GameRecord rec;
-  BuildGameRecord(newName, partCount, mediaType, gameId, rec);
-  if (!RenameRecoveredGameParts(dir, newName, name, partCount, gameId)) return true;
-  OverwriteFlag = 0;
-  NoticeCode = kNoticeNone;
-  StoreGameRecord(dir, rec, -1);
-  if (NoticeCode != kNoticeNone) {
-    UndoRecoveredGameRenames(dir, newName, name, partCount, gameId);
-    return false;
-  }
-  recovered = true;
+  BuildGameRecord(moved.NewName, game.PartCount, game.MediaType, moved.GameId, rec);
+  records.push_back(rec);
+  renamed.push_back(std::move(moved));
   return true;
 }
 
 // Pass 3: every other complete game under a default name. Names of neither first-part form
-// stay as they are and count as not recoverable.
+// (one with a wildcard, which the load cannot find) stay as they are and count as not
+// recoverable. The directory is read once more: the default names must pass over every entry.
+// When the records cannot be stored the parts get their old names back: no game is left with
+// parts that no record names under a name the user never gave it.
 void RegisterRemainingGames(const std::string& dir) {
+  DirEntries entries;
+  ReadDirEntries(dir, entries);
+  CollectTakenDefaultNames(entries);
   ui::ListBox& names = *Form1->ListBox7;
   NotRecoverable = names.Count();
+  std::vector<GameRecord> records;
+  std::vector<RenamedGame> renamed;
   for (int i = 0; i < names.Count(); ++i) {
     const std::string name = names.Item(i);
-    uint8_t partCount = 0;
-    uint8_t mediaType = 0;
-    if (IsFirstPartName(name) && ProbeGameParts(dir + name, partCount, mediaType)) {
-      bool recovered = false;
-      if (!RegisterDefaultNamedGame(dir, name, partCount, mediaType, recovered)) {
-        EndRecoveryWithNotice();
-        return;
-      }
-      if (recovered) {
-        ++RecoveredGames;
-        --NotRecoverable;
-      }
+    const ProbedGame game = IsFirstPartName(name) ? ProbeGameParts(entries, name) : ProbedGame{};
+    if (game.Complete && RenameDefaultNamedGame(dir, name, game, records, renamed)) {
+      ++RecoveredGames;
+      --NotRecoverable;
     }
     ++AnalysedNames;
     ShowRecoverProgress();
+  }
+  if (!StoreRecoveredRecords(dir, records)) {
+    for (const RenamedGame& game : renamed) {
+      UndoRecoveredGameRenames(dir, game.NewName, game.PartNames, game.GameId);
+    }
+    EndRecoveryWithNotice();
+    return;
   }
   EnableRecoverCloseButton();
   ShowRecoverProgress();
@@ -227,12 +250,15 @@ void RecoverGamesInDir() {
   } else {
     CreateEmptyGamesList(dir + kGamesListName);
   }
-  ListFirstParts(dir);
+  // Passes 1 and 2 rename nothing: one read of the directory serves both.
+  DirEntries entries;
+  ReadDirEntries(dir, entries);
+  ListFirstParts(entries);
   TotalNames = Form1->ListBox7->Count();
   ShowRecoverProgress();
-  if (hasList && HasRecordListing() && !SetAsideListedGames(dir)) return;
+  if (hasList && HasRecordListing() && !SetAsideListedGames(dir, entries)) return;
   if (EndWhenNoNamesLeft()) return;
-  if (hasSafetyCopy && !RestoreSafetyCopyGames(dir)) return;
+  if (hasSafetyCopy && !RestoreSafetyCopyGames(dir, entries)) return;
   if (EndWhenNoNamesLeft()) return;
   RegisterRemainingGames(dir);
 }

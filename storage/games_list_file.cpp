@@ -53,6 +53,15 @@ void WriteGamesTable(TempFile& temp, bool& whole) {
   for (int i = 0; i < table->Count() && whole; ++i) WriteRecord(temp, GetGameLineRecord(i), whole);
 }
 
+// The records of Target (Attr kNoFile when there is none), then Records.
+void WriteAppendedRecords(TempFile& temp, const std::string& target, int attr,
+                          const std::vector<GameRecord>& records, bool& whole) {
+  std::vector<GameRecord> old;
+  if (attr != kNoFile && !ReadWholeRecords(target, old)) whole = false;
+  for (const GameRecord& rec : old) WriteRecord(temp, rec, whole);
+  for (const GameRecord& rec : records) WriteRecord(temp, rec, whole);
+}
+
 // Reads whole records into the games table; true when the file gave at least one and every
 // read succeeded.
 bool ReadGamesTable(const std::string& path, bool& errors) {
@@ -169,10 +178,7 @@ void StoreGameRecord(const std::string& dir, const GameRecord& record, int index
     }
   } else {
     // An append is a rewrite too: the old records, then the new one, put in place whole.
-    std::vector<GameRecord> old;
-    if (attr != kNoFile && !ReadWholeRecords(target, old)) whole = false;
-    for (const GameRecord& rec : old) WriteRecord(temp, rec, whole);
-    WriteRecord(temp, record, whole);
+    WriteAppendedRecords(temp, target, attr, {record}, whole);
   }
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
 }
@@ -188,6 +194,19 @@ bool ReadWholeRecords(const std::string& path, std::vector<GameRecord>& records)
   rtl::CloseFile(source);
   rtl::IOResult();
   return !failed;
+}
+
+void AppendGameRecords(const std::string& dir, const std::vector<GameRecord>& records) {
+  const std::string target = AddTrailingBackslash(dir) + kGamesListName;
+  const int attr = rtl::FileGetAttr(target);
+  TempFile temp;
+  if (IsLocked(attr, rtl::faReadOnly) || !CreateTempFile(target, temp)) {
+    NoticeCode = NoticeWriteFailed;
+    return;
+  }
+  bool whole = true;
+  WriteAppendedRecords(temp, target, attr, records, whole);
+  if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
 }
 
 bool ReadGameRecord(rtl::File& file, GameRecord& rec, bool& failed) {

@@ -25,6 +25,9 @@ void WriteSafetyCopy(const std::string& path);
 // Stores Record in Dir's ul.cfg: in place of listing line Index (or from the listing alone for
 // -1) after an Overwrite with a listing, else appended. Failure leaves notice 4 pending.
 void StoreGameRecord(const std::string& dir, const GameRecord& record, int index);
+// Appends Records to Dir's ul.cfg in one rewrite, so that a batch of them costs one write of the
+// list. Failure leaves notice 4 pending and the file as it was.
+void AppendGameRecords(const std::string& dir, const std::vector<GameRecord>& records);
 // StoreGameRecord for a job that goes on: true when stored; false with notice 4 pending when not.
 // A notice pending before is kept when the record is stored.
 bool TryStoreGameRecord(const std::string& dir, const GameRecord& record, int index);

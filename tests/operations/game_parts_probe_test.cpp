@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ const ProbeCase kCases[] = {
     {"ASmallLastPartWhateverTheRecordSays", {PartSize, 9}, 4, true, 2, MediaTypeDvd},
 };
 
+void PrintTo(const ProbeCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 class ProbeGamePartsTest : public ::testing::TestWithParam<ProbeCase> {
  protected:
   TempDrive drive_;
@@ -69,22 +74,37 @@ class ProbeGamePartsTest : public ::testing::TestWithParam<ProbeCase> {
 
 TEST_P(ProbeGamePartsTest, TellsACompleteGame) {
   const ProbeCase& c = GetParam();
-  drive_.MakeDir("g/");
+  const std::string dir = drive_.MakeDir("g/");
   for (size_t k = 0; k < c.Sizes.size(); ++k) {
     if (c.Sizes[k] == kMissing) continue;
     std::string name = kFirstPart;
     name.back() = static_cast<char>('0' + k);
     WriteSparseFile(drive_.Host("g/" + name), c.Sizes[k]);
   }
-  uint8_t partCount = 99;
-  uint8_t mediaType = 99;
-  EXPECT_EQ(ProbeGameParts(drive_.Win("g/" + kFirstPart), partCount, mediaType, c.ListedCount),
-            c.Complete);
-  EXPECT_EQ(partCount, c.PartCount);
-  EXPECT_EQ(mediaType, c.MediaType);
+  DirEntries entries;
+  ReadDirEntries(dir, entries);
+  const ProbedGame game = ProbeGameParts(entries, kFirstPart, c.ListedCount);
+  EXPECT_EQ(game.Complete, c.Complete);
+  EXPECT_EQ(game.PartCount, c.PartCount);
+  EXPECT_EQ(game.MediaType, c.MediaType);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, ProbeGamePartsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The parts are renamed by the names the directory gives them, which need not be spelt as the
+// first part is; a directory of a part's name is no part.
+TEST(ProbeGamePartsNamesTest, GivesThePartsAsTheDirectorySpellsThem) {
+  TempDrive drive;
+  const std::string dir = drive.MakeDir("g/");
+  WriteSparseFile(drive.Host("g/" + kFirstPart), PartSize);
+  WriteSparseFile(drive.Host("g/UL.2d0bd5de.slus_200.62.01"), 5);
+  drive.MakeDir("g/ul.2D0BD5DE.SLUS_200.62.02/");
+  DirEntries entries;
+  ReadDirEntries(dir, entries);
+  const ProbedGame game = ProbeGameParts(entries, kFirstPart);
+  EXPECT_TRUE(game.Complete);
+  EXPECT_EQ(game.PartNames, (std::vector<std::string>{kFirstPart, "UL.2d0bd5de.slus_200.62.01"}));
+}
 
 }  // namespace

@@ -131,6 +131,48 @@ TEST_F(RecoverGamesTest, ASafetyCopyRecordWhoseListedLineIsCutIsStoredWhole) {
   EXPECT_TRUE(HostFileExists(LostPart(1)));
 }
 
+// A one-character id, or one whose second byte is 0, gives part names without an id: the load
+// finds the game there, so the recovery must not take it for an unlisted one and rename it away.
+TEST_F(RecoverGamesTest, ListedGamesWhosePartNamesHoldNoIdKeepTheirParts) {
+  const RecordFields oneCharacter{"Short Id", "A", 2, 0x14};
+  const RecordFields secondByteZero{"Split Id", std::string("A\0BC", 4), 1, 0x14};
+  const std::string list = MakeGamesList({oneCharacter, secondByteZero});
+  WriteBytes(Rec("ul.cfg"), list);
+  WriteGameParts(drive_, "rec/", oneCharacter, {PartSize, PartSize / 4});
+  WriteGameParts(drive_, "rec/", secondByteZero, {PartSize / 4});
+  Recover();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{});
+  // The fixture's unlisted game is the only one recovered.
+  EXPECT_EQ(Form1->Label120->Caption, "1");
+  EXPECT_EQ(Form1->Label121->Caption, "0");
+  EXPECT_EQ(ReadBytes(Rec("ul.cfg")), list + MakeRecordBytes({"GAME0", kLost.GameId, 2, 0x14}));
+  for (const RecordFields& game : {oneCharacter, secondByteZero}) {
+    const std::string base = BuildPartBaseName(RecordOf(game));
+    ASSERT_EQ(base.size(), 12u);
+    for (int k = 0; k < game.PartCount; ++k) {
+      EXPECT_TRUE(HostFileExists(Rec(BuildPartFileName(base, k)))) << game.Name << " part " << k;
+    }
+  }
+}
+
+// The load takes '*' and '?' for wildcards and never finds such parts: registered, the game
+// would load as BAD and the next Restore space would delete it.
+TEST_F(RecoverGamesTest, AFirstPartWithAWildcardInItsIdIsLeftAlone) {
+  const RecordFields wildcard{"Star Game", "SLUS_*00.62", 2, 0x14};
+  WriteGameParts(drive_, "rec/", wildcard, {PartSize, PartSize / 4});
+  // Neither the safety copy's record of it brings it back.
+  WriteBytes(Rec("ul-old.cfg"), MakeGamesList({wildcard}));
+  Recover();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{});
+  EXPECT_EQ(Form1->Label120->Caption, "1");
+  EXPECT_EQ(Form1->Label121->Caption, "1");
+  EXPECT_EQ(Form1->Label122->Caption, "2");
+  EXPECT_EQ(ReadBytes(Rec("ul.cfg")), MakeRecordBytes({"GAME0", kLost.GameId, 2, 0x14}));
+  const std::string base = BuildPartBaseName(RecordOf(wildcard));
+  EXPECT_TRUE(HostFileExists(Rec(BuildPartFileName(base, 0))));
+  EXPECT_TRUE(HostFileExists(Rec(BuildPartFileName(base, 1))));
+}
+
 TEST_F(RecoverGamesTest, ADefaultNameThatAHiddenFileUsesIsPassedOver) {
   const std::string taken = DefaultPart("GAME0", 0);
   WriteBytes(taken, "not a game of ours");
@@ -165,21 +207,26 @@ TEST_F(RecoverGamesTest, ADirectoryRemovedBeforeAnalyzeStopsTheRunWithANotice) {
 
 TEST_F(RecoverGamesTest, ARunOfTheLoadedDirectoryEndedByANoticeLeavesTheTableAsTheListIs) {
   const RecordFields kept{"Kept Game", "SLUS_200.62", 1, 0x14};
+  const RecordFields known{"Known Lost", "SLES_100.01", 1, 0x14};
+  const RecordFields unknown{"Unknown Lost", "SLES_100.02", 1, 0x14};
   WriteBytes(Games("ul.cfg"), MakeGamesList({kept}));
+  WriteBytes(Games("ul-old.cfg"), MakeGamesList({kept, known}));
   WriteParts(kept, {PartSize / 2});
-  WriteParts({"First Lost", "SLES_100.01"}, {PartSize / 3});
-  WriteParts({"Second Lost", "SLES_100.02"}, {PartSize / 3});
+  WriteParts(known, {PartSize / 3});
+  WriteParts(unknown, {PartSize / 3});
   InHandler([] { LoadGamesListFile(GamesListPath); });
-  // The rewrite of ul.cfg (one record) and the first game's append (two) fit; the second's not.
+  // The rewrite of ul.cfg (one record) and the safety copy's game appended (two) fit; the
+  // default-named game's append (three) not.
   rtl::SimulateDiskFullAfter(3 * kRecordSize);
   dir_ = GamesDir;
   Recover();
   EXPECT_EQ(TakeNotices(),
             std::vector<std::string>{"It was impossible to write to disc,verify copy protection."});
-  ASSERT_EQ(ReadBytes(Games("ul.cfg")).size(), 2u * kRecordSize);
+  ASSERT_EQ(ReadBytes(Games("ul.cfg")), MakeGamesList({kept, known}));
   // A Sort, Delete or Move would else write the list back without the game just recovered.
   ASSERT_EQ(Form1->ListBox1->Count(), 2);
-  EXPECT_EQ(Form1->ListBox1->Item(1).substr(0, 5), "GAME0");
+  EXPECT_EQ(Form1->ListBox1->Item(1).substr(0, 10), "Known Lost");
+  EXPECT_TRUE(HostFileExists(Games(BuildPartFileName(BuildPartBaseName(RecordOf(unknown)), 0))));
 }
 
 // The loaded directory analysed under another drive letter: "Ignore" must still read the table
