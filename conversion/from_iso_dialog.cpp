@@ -59,6 +59,8 @@ void TForm1::ConvertirISOajuego1Click() {
   }
   LockMainControls();
   Panel24->Visible = true;
+  // Not "Create": it starts the batch when it gets the focus.
+  ComboBoxEx2->SetFocus();
   ShowFromIsoDestinationSpace();
   ShowSelectedIsoSize();
 }

@@ -70,6 +70,7 @@ void TForm1::Button36Click() {
   FocusFirstSelectedGame();
   LockMainControls();
   Panel27->Visible = true;
+  ComboBoxEx4->SetFocus();
   ShowToIsoDestinationSpace();
   Label58->Caption = Label8->Caption;
   Edit3->ReadOnly = false;

@@ -1,11 +1,14 @@
 #include "operations/copy_dialog.h"
 
+#include <utility>
+
 #include "operations/copy_games.h"
 #include "operations/no_space_notice.h"
 #include "operations/progress_panel.h"
 #include "platform/rtl/file_identity.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/text.h"
+#include "platform/ui/form.h"
 #include "storage/files.h"
 #include "storage/games_list_file.h"
 #include "storage/plain_text.h"
@@ -55,6 +58,15 @@ void StartCopyJob(const char* title) {
   CopySelectedGames();
 }
 
+// Where the focus was when the new-directory prompt took it.
+ui::Control* focusBeforeNewDirPrompt = nullptr;
+
+void HideNewDirPrompt() {
+  Form1->Panel2->Visible = false;
+  EnableCopyDialogControls();
+  ui::ReturnFocus(std::exchange(focusBeforeNewDirPrompt, nullptr));
+}
+
 void ShowCopyNoSpaceNotice() {
   NoSpaceDialogCode = kNoSpaceCopyDialog;
   ShowNoSpaceNotice();
@@ -92,6 +104,7 @@ void TForm1::Button1Click() {
   if (!CanProcessSelectedGames()) return;
   LockMainControls();
   EnableCopyDialogControls();
+  ComboBoxEx5->SetFocus();
   Label37->Caption = Label8->Caption;
   ShowCopyDestinationSpace();
 }
@@ -103,6 +116,7 @@ void TForm1::DirectoryListBox3Change() {
 }
 
 void TForm1::Button2Click() {
+  focusBeforeNewDirPrompt = ActiveControl;
   DisableCopyDialogControls();
   Panel2->Visible = true;
   Edit1->SetText("");
@@ -117,8 +131,7 @@ void TForm1::Button16Click() {
   const std::string path = DestinationDir() + name;
   // A name that exists already is simply entered.
   if (usable) rtl::CreateDir(path);
-  Panel2->Visible = false;
-  EnableCopyDialogControls();
+  HideNewDirPrompt();
   if (usable) {
     DirectoryListBox3->SetDirectory(path);
     DirectoryListBox3->Update();
@@ -126,8 +139,7 @@ void TForm1::Button16Click() {
 }
 
 void TForm1::Button17Click() {
-  Panel2->Visible = false;
-  EnableCopyDialogControls();
+  HideNewDirPrompt();
 }
 
 void TForm1::Button18Click() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/rtl/text.h"
+#include "platform/ui/form.h"
 #include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/games_list_file.h"
@@ -68,6 +69,7 @@ void TForm1::Button9Click() {
   if (ListBox1->SelCount() == 0) return;
   LockMainControls();
   Panel8->Visible = true;
+  ui::FocusFirstButton(*Panel8);
   FocusFirstSelectedGame();
   Panel12->Caption = ListBox1->SelCount() >= 2
                          ? kAllGamesSelected

@@ -275,8 +275,10 @@ void ShowRecoverProgress() {
   Form1->ProgressBar3->SetPosition(percent);
 }
 
+// The run has ended: its "Close" is what the user answers now.
 void EnableRecoverCloseButton() {
   Form1->Button34->Enabled = true;
+  ui::FocusFirstButton(*Form1->Panel43);
 }
 
 // Utils > "Recover games".
@@ -284,6 +286,7 @@ void TForm1::Recuperarjuegos1Click() {
   LockMainControls();
   FillDriveLists();
   Panel40->Visible = true;
+  ComboBoxEx6->SetFocus();
   UpdateRecoverPossibility();
 }
 

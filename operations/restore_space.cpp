@@ -7,6 +7,7 @@
 #include "platform/rtl/find_files.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/form.h"
 #include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/games_list_file.h"
@@ -148,6 +149,8 @@ void TForm1::Button10Click() {
   Label47->Caption = "[ " + rtl::Copy(GamesDir, 1, 2) + " ]";
   Label52->Caption = rtl::IntToStr(EmptyFiles);
   if (StrayBytes == 0 && EmptyFiles == 0) Button13->Enabled = false;
+  // Only now is it settled whether "Restore space now" can be pressed.
+  ui::FocusFirstButton(*Panel3);
   Panel3->Repaint();
 }
 
@@ -168,6 +171,7 @@ void TForm1::Button13Click() {
     return;
   }
   Panel7->Visible = true;
+  ui::FocusFirstButton(*Panel7);
 }
 
 void TForm1::Button14Click() {

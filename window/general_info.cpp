@@ -1,6 +1,7 @@
 #include "window/general_info.h"
 
 #include "platform/rtl/text.h"
+#include "platform/ui/form.h"
 #include "storage/game_line.h"
 #include "storage/plain_text.h"
 #include "storage/sizes.h"
@@ -57,6 +58,7 @@ void TForm1::Informegeneral1Click() {
   LockMainControls();
   ComputeGeneralInformation();
   Panel48->Visible = true;
+  ui::FocusFirstButton(*Panel48);
   Panel48->Repaint();
 }
 

@@ -1,5 +1,6 @@
 #include "window/selection.h"
 
+#include "platform/ui/form.h"
 #include "storage/game_line.h"
 #include "window/main_controls_lock.h"
 #include "window/main_window.h"
@@ -65,6 +66,7 @@ void SelectGamesByChoice() {
 void TForm1::Button21Click() {
   LockMainControls();
   Panel45->Visible = true;
+  ui::FocusFirstButton(*Panel45);
 }
 
 void TForm1::Button59Click() {

@@ -31,6 +31,8 @@ constexpr int kInset = 4;
 // The games list's lines end in spaces there; the drop-down arrow of a combo box.
 constexpr int kRightEndInset = 6;
 constexpr int kArrowInset = 8;
+// Shift+Tab presses from the general information's "Close" to a header button beneath it.
+constexpr int kPressesToHeader = 3;
 // The "File" menu's title in the menu bar (window pixels).
 constexpr int kFileMenuX = 15;
 
@@ -173,24 +175,29 @@ TEST_F(WindowInputTest, AButtonBeneathAnOpenDialogStaysBeneathItWhenItRedraws) {
   StartWithGames();
   PressKeys(window_, "ctrl+g");
   ASSERT_TRUE(WaitUntil([&] { return Shows(InsetOf("Panel49"), kCaptionBlue); }, kShowLimit));
-  // The lock took the focus from the games list, and FLTK handed it to the header button
-  // beneath the dialog; Tab moves it on to the next one, and both draw their focus anew.
-  PressKeys(window_, "Tab");
-  // The regions list drops down after the Tab has been handled.
+  // The dialog has the focus on its "Close". Shift+Tab takes it back to the regions list, then
+  // out of the dialog: to the list kept outside the window, then to the header button beneath
+  // the dialog's right end, which draws its focus anew.
+  for (int press = 0; press < kPressesToHeader; ++press) PressKeys(window_, "shift+Tab");
+  // The regions list drops down after the keys have been handled.
   ClickAt(window_, DropArrowOf("ComboBoxEx7"));
   ASSERT_TRUE(WaitUntil([&] { return CountOtherWindows(window_) > 0; }, kShowLimit));
 
-  // Where the header lies beneath the dialog, left of its title strip, the dialog shows.
+  // Where the header lies beneath the dialog, on both sides of its title strip, the dialog
+  // shows.
   ClientRect dialog = RectOf("Panel48");
   ClientRect header = RectOf("Button4");
   ClientRect strip = RectOf("Panel49");
-  ClientPoint corner{dialog.X + kInset, header.Y};
-  int width = strip.X - kInset - corner.X;
+  ClientPoint left{dialog.X + kInset, header.Y};
+  ClientPoint right{strip.X + strip.Width + kInset, header.Y};
+  int leftWidth = strip.X - kInset - left.X;
+  int rightWidth = dialog.X + dialog.Width - kInset - right.X;
   fs::path shot;
   EXPECT_TRUE(WaitUntil(
       [&] {
         shot = Shot("dialog_above_header.png");
-        return IsFilledWith(shot, corner, width, header.Height - 1, kNavy);
+        return IsFilledWith(shot, left, leftWidth, header.Height - 1, kNavy) &&
+               IsFilledWith(shot, right, rightWidth, header.Height - 1, kNavy);
       },
       kShowLimit));
   KeepScreenshot(shot);
