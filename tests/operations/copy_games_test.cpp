@@ -1,15 +1,12 @@
 // Copy on the window itself, where a script cannot reach: disks that fill up and media that
 // fail part way, sources and destinations that cannot be opened, a destination that is the
 // source under another name, an Overwrite cut short, a destination ul.cfg that cannot be read
-// or written, parts short of a whole one, and names planted where the copy writes.
+// or written, and parts short of a whole one. Names and links planted where the copy writes are
+// rows of the hostile-names table.
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <sys/xattr.h>
 
 #include <filesystem>
 #include <functional>
-#include <iterator>
 
 #include "operations/copy_games.h"
 #include "operations/copy_history.h"
@@ -410,81 +407,6 @@ TEST_F(CopyTest, AStoreThatFailsOnceThePartIsInPlaceLeavesItOutOfClean) {
                                                  "Status: Not completed", kSeparator}));
   ExpectListedSingleSurvivesClean(kSingle, kSingleSizes[0]);
 }
-
-// What may stand in the destination where the copy writes: a name a job once used for a part
-// written beside the old one, or the part's own name. Whatever it points at outside the
-// destination keeps its bytes and mode, and nothing new appears there.
-struct PlantCase {
-  const char* Name;
-  bool Overwrite;  // the destination lists an older Single
-  // Plants at Dest (the part's host path) what may lead to Outside (a directory elsewhere).
-  std::function<void(const std::string& dest, const std::string& outside)> Plant;
-};
-
-void PrintTo(const PlantCase& c, std::ostream* os) {
-  *os << c.Name;
-}
-
-const char kOutsideBytes[] = "bytes of a file elsewhere";
-
-class PlantedNameTest : public CopyTest, public ::testing::WithParamInterface<PlantCase> {};
-
-TEST_P(PlantedNameTest, TheCopyCompletesAndNothingOutsideChanges) {
-  const PlantCase& c = GetParam();
-  LoadSingle();
-  if (c.Overwrite) {
-    ListOldSingleAtDestination();
-    backend_->Respond("Panel37", "Button42");
-  }
-  drive_.MakeDir("outside/");
-  const std::string outside = drive_.Host("outside");
-  WriteBytes(outside + "/file", kOutsideBytes);
-  ASSERT_EQ(::chmod((outside + "/file").c_str(), 0640), 0);
-  c.Plant(DestSingle(), outside);
-  CopyBatch();
-  EXPECT_EQ(CancelFlag, 0);
-  EXPECT_EQ(ReadBytes(outside + "/file"), kOutsideBytes);
-  struct stat st;
-  ASSERT_EQ(::stat((outside + "/file").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(::listxattr((outside + "/file").c_str(), nullptr, 0), 0) << "attributes given to it";
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside),
-                          std::filesystem::directory_iterator{}),
-            1);
-  EXPECT_FALSE(std::filesystem::is_symlink(DestSingle()));
-  EXPECT_TRUE(HoldsDataParts(drive_, "dest/", kSingle, kSingleSizes));
-  EXPECT_EQ(LoaderGameNames(ReadBytes(Dest("ul.cfg"))),
-            c.Overwrite ? (std::vector<std::string>{"Delta", "Single"})
-                        : std::vector<std::string>{"Single"});
-  EXPECT_EQ(JobTemporaryFiles(drive_.Host("dest")), std::vector<std::string>{});
-  EXPECT_EQ(History().back(), kSeparator);
-  EXPECT_EQ(History().at(1), PartLine(PartFileName(kSingle, 0)));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, PlantedNameTest,
-    ::testing::Values(PlantCase{"PendingNameLinkedToAFileElsewhere", true,
-                                [](const std::string& dest, const std::string& outside) {
-                                  std::filesystem::create_symlink(outside + "/file", dest + ".tmp");
-                                }},
-                      PlantCase{"PendingNameADirectory", true,
-                                [](const std::string& dest, const std::string&) {
-                                  std::filesystem::create_directory(dest + ".tmp");
-                                }},
-                      PlantCase{"PendingNameAReadOnlyFile", true,
-                                [](const std::string& dest, const std::string&) {
-                                  WriteBytes(dest + ".tmp", "the user's own");
-                                  ::chmod((dest + ".tmp").c_str(), 0444);
-                                }},
-                      PlantCase{"PartNameALinkToNowhere", false,
-                                [](const std::string& dest, const std::string& outside) {
-                                  std::filesystem::create_symlink(outside + "/made", dest);
-                                }},
-                      PlantCase{"PartNameLinkedToAFileElsewhere", false,
-                                [](const std::string& dest, const std::string& outside) {
-                                  std::filesystem::create_symlink(outside + "/file", dest);
-                                }}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CopyTest, FreeSpaceNoGreaterThanTheSizeShowsTheNoSpaceNotice) {
   LoadBeta();
