@@ -10,7 +10,6 @@
 #include "platform/ui/application.h"
 #include "storage/files.h"
 #include "storage/name_hash.h"
-#include "storage/part_listing.h"
 #include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "window/games_list.h"
@@ -43,10 +42,7 @@ PartEntry LookUpPart(const std::string& dir, const std::string& name) {
   const bool wildcards = name.find_first_of("*?") != std::string::npos;
   const int attributes = wildcards ? kPartSearchAttr : kAnyEntry;
   rtl::SearchRec entry;
-  const int result = IsCoveredByPartListing(dir, name)
-                         ? FindFirstListedPart(name, attributes, entry)
-                         : rtl::FindFirst(dir + name, attributes, entry);
-  if (result == 0) {
+  if (rtl::FindFirst(dir + name, attributes, entry) == 0) {
     part.Exists = !wildcards && (entry.Attr & rtl::faDirectory) == 0;
     part.Found = (entry.Attr & kSkippedBySearch) == 0;
     part.Name = entry.Name;
@@ -143,11 +139,7 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
       ++found;
       if (part.Size == 0) NoticeCode = NoticeEmptyParts;
       if (mode == kDeleteParts) {
-        if (ForceDeleteFile(partsDir + part.Name)) {
-          ForgetListedPart(partsDir, part.Name);
-        } else {
-          NoticeCode = NoticeDeleteFailed;
-        }
+        if (!ForceDeleteFile(partsDir + part.Name)) NoticeCode = NoticeDeleteFailed;
       }
     }
   }
