@@ -21,10 +21,13 @@ namespace rtl {
 namespace detail {
 
 // A directory is known by its device and inode, so that every path leading to it, through a
-// link or another drive letter, finds the same names.
+// link or another drive letter, finds the same names. The host path the scope read it by is
+// taken for it without asking the disk each time, until the layer itself moves or removes the
+// directory or one above it.
 struct CachedDir {
   dev_t Device = 0;
   ino_t Inode = 0;
+  std::string HostPath;  // empty once the layer moved it
   // The names alike but for letter case, under their upper-cased form, in byte order.
   std::unordered_map<std::string, std::set<std::string>> NamesByUpper;
 };
@@ -46,8 +49,12 @@ CachedDir* FindCachedDir(const struct stat& st) {
 }
 
 CachedDir* FindCachedDir(const std::string& hostDir) {
+  if (OpenDirs.empty()) return nullptr;
+  for (auto i = OpenDirs.rbegin(); i != OpenDirs.rend(); ++i) {
+    if ((*i)->HostPath == hostDir) return i->get();
+  }
   struct stat st;
-  if (OpenDirs.empty() || stat(hostDir.c_str(), &st) != 0) return nullptr;
+  if (stat(hostDir.c_str(), &st) != 0) return nullptr;
   return FindCachedDir(st);
 }
 
@@ -107,6 +114,13 @@ void NoteNameCreated(const std::string& hostPath) {
 }
 
 void NoteNameRemoved(const std::string& hostPath) {
+  for (const auto& cached : OpenDirs) {
+    const std::string& path = cached->HostPath;
+    if (path.compare(0, hostPath.size(), hostPath) == 0 &&
+        (path.size() == hostPath.size() || path[hostPath.size()] == '/')) {
+      cached->HostPath.clear();
+    }
+  }
   ChangeCachedName(hostPath, [](CachedDir& cached, const std::string& name) {
     auto alike = cached.NamesByUpper.find(UpperCase(name));
     if (alike == cached.NamesByUpper.end()) return;
@@ -131,6 +145,7 @@ DirNamesScope::DirNamesScope(const std::string& dir) {
   auto cached = std::make_unique<detail::CachedDir>();
   cached->Device = st.st_dev;
   cached->Inode = st.st_ino;
+  cached->HostPath = host;
   // Names missed by a failed read would let a rename take another spelling of one of them.
   bool whole = true;
   for (;;) {

@@ -4,13 +4,13 @@
 // would take time growing with their square.
 //
 // The layer's own creates, renames and deletes keep the names true, so a name the job makes or
-// removes is seen at once. What another program changes meanwhile is not seen by the lookups
-// that ignore letter case nor by searches with wildcards; a name found as spelled, sizes and
-// attributes always come from the disk. A file another program makes may so get a twin alike
-// to it but for letter case, as a disk that tells letter case apart allows, but it is never
-// replaced: the kernel itself refuses a rename or an exclusive create onto an existing name. A
-// name another program removes may still lend its spelling to a file the job makes under
-// another spelling of it.
+// removes is seen at once. What another program changes meanwhile, the directory itself moved
+// included, is not seen by the lookups that ignore letter case nor by searches with wildcards;
+// a name found as spelled, sizes and attributes always come from the disk. A file another program
+// makes may so get a twin alike to it but for letter case, as a disk that tells letter case apart
+// allows, but it is never replaced: the kernel itself refuses a rename or an exclusive create onto
+// an existing name. A name another program removes may still lend its spelling to a file the job
+// makes under another spelling of it.
 #pragma once
 
 #include <memory>

@@ -130,6 +130,18 @@ TEST_F(RtlDirNames, AChangeThroughAnotherPathIsSeen) {
   EXPECT_EQ(Find("D:\\games\\*"), Names{});
 }
 
+// Moved by the layer, the directory keeps its names; the one made under its old name has its own.
+TEST_F(RtlDirNames, AScopeFollowsItsDirectoryMovedByTheLayer) {
+  MakeDir("games");
+  rtl::DirNamesScope scope("D:\\games");
+  ASSERT_TRUE(rtl::RenameFile("D:\\games", "D:\\moved"));
+  MakeDir("games");
+  MakeFile("games/UL.NEW", "new");
+  EXPECT_TRUE(rtl::FileExists("D:\\games\\ul.new"));
+  CreateByLayer("D:\\moved\\Made.bin");
+  EXPECT_TRUE(rtl::FileExists("D:\\moved\\MADE.BIN"));
+}
+
 // Another program's file made during the scope is found as spelled only; a rename to another
 // spelling of it makes a twin, which this disk allows, and the file keeps what it holds.
 TEST_F(RtlDirNames, AFileAnotherProgramMakesMeanwhileIsNeverReplaced) {
