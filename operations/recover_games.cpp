@@ -108,21 +108,33 @@ bool StoreRecoveredRecords(const std::string& dir, const std::vector<GameRecord>
   return NoticeCode == kNoticeNone;
 }
 
+// Takes every name whose game the record listing describes out of the names left, telling
+// Matched the listing's line; the list is written back once, as taking thousands of names one
+// at a time from its front would move the rest each time.
+template <typename Matched>
+void TakeListedGames(const std::string& dir, Matched matched) {
+  IndexRecordListing();
+  ui::ListBox& names = *Form1->ListBox7;
+  const std::vector<std::string> listed = names.Lines();
+  std::vector<std::string> left;
+  for (const std::string& name : listed) {
+    const int line = MatchFirstPartToListing(dir, name);
+    if (line == kNoListedLine) {
+      left.push_back(name);
+      continue;
+    }
+    matched(line);
+    ++AnalysedNames;
+    ShowRecoverProgress();
+  }
+  names.Clear();
+  for (const std::string& name : left) names.Add(name);
+}
+
 // Pass 1: the games that ul.cfg describes are set aside, and ul.cfg is rewritten from its own
 // records with their state bytes repaired. False when the rewrite failed and the run ended.
 bool SetAsideListedGames(const std::string& dir) {
-  IndexRecordListing();
-  ui::ListBox& names = *Form1->ListBox7;
-  int i = 0;
-  while (i < names.Count()) {
-    if (MatchFirstPartToListing(dir, names.Item(i)) != kNoListedLine) {
-      names.Delete(i);
-      ++AnalysedNames;
-      ShowRecoverProgress();
-    } else {
-      ++i;
-    }
-  }
+  TakeListedGames(dir, [](int) {});
   OverwriteFlag = 1;
   NoticeCode = kNoticeNone;
   GameRecord none{};
@@ -136,24 +148,13 @@ bool SetAsideListedGames(const std::string& dir) {
 // records could not be stored and the run ended.
 bool RestoreSafetyCopyGames(const std::string& dir) {
   LoadRecordListing(dir, true);
-  IndexRecordListing();
-  ui::ListBox& names = *Form1->ListBox7;
   std::vector<GameRecord> records;
-  int i = 0;
-  while (i < names.Count()) {
-    const int line = MatchFirstPartToListing(dir, names.Item(i));
-    if (line == kNoListedLine) {
-      ++i;
-      continue;
-    }
+  TakeListedGames(dir, [&records](int line) {
     GameRecord rec;
     BuildListedGameRecord(line, rec);
     records.push_back(rec);
-    names.Delete(i);
-    ++AnalysedNames;
     ++RecoveredGames;
-    ShowRecoverProgress();
-  }
+  });
   if (StoreRecoveredRecords(dir, records)) return true;
   EndRecoveryWithNotice();
   return false;
