@@ -52,6 +52,9 @@ PartEntry LookUpPart(const std::string& dir, const std::string& name) {
   return part;
 }
 
+// The size of the last part that CheckGameParts found, as its lookup measured it.
+int64_t LastFoundPartSize = 0;
+
 const std::string kBadSize = " 0.00";
 const std::string kUnknownType = "Unkn";
 
@@ -104,10 +107,8 @@ void AnalyzeGameRecord(const GameRecord& rec, std::string& partsMap, std::string
       status = kStatusBad;
     } else {
       status = kStatusOk;
-      // From the lookup: the disk may spell the part otherwise, and finding it again would
-      // read the directory once more.
-      size = (rec.PartCount - 1) * PartSize +
-             LookUpPart(AddTrailingBackslash(GamesDir), lastPartName).Size;
+      // From the check's own lookup: a load asks for thousands of parts, each once.
+      size = (rec.PartCount - 1) * PartSize + LastFoundPartSize;
     }
   }
   if (rec.StateByte != 0) status = kStatusBad;
@@ -130,6 +131,7 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
     PartEntry part = LookUpPart(partsDir, name);
     if (part.Exists) {
       last = name;
+      LastFoundPartSize = part.Size;
       partsMap += static_cast<char>('1' + k);
     } else {
       partsMap += '.';
