@@ -67,17 +67,23 @@ bool SplitHostPath(const std::string& hostPath, std::string& dir, std::string& n
   return true;
 }
 
-// Every scope of the host path's directory: nested scopes may hold the same one.
+// Every scope of the host path's directory: nested scopes may hold the same one. The disk is
+// asked only for a scope that another path read.
 template <typename Change>
 void ChangeCachedName(const std::string& hostPath, Change change) {
   std::string dir, name;
+  if (OpenDirs.empty() || !SplitHostPath(hostPath, dir, name) || !IsListedName(name)) return;
   struct stat st;
-  if (OpenDirs.empty() || !SplitHostPath(hostPath, dir, name) || !IsListedName(name) ||
-      stat(dir.c_str(), &st) != 0) {
-    return;
-  }
+  bool asked = false;
+  bool found = false;
   for (const auto& cached : OpenDirs) {
-    if (cached->Device == st.st_dev && cached->Inode == st.st_ino) change(*cached, name);
+    bool same = cached->HostPath == dir;
+    if (!same) {
+      if (!asked) found = stat(dir.c_str(), &st) == 0;
+      asked = true;
+      same = found && cached->Device == st.st_dev && cached->Inode == st.st_ino;
+    }
+    if (same) change(*cached, name);
   }
 }
 
