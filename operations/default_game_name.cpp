@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "platform/rtl/attributes.h"
+#include "platform/rtl/find_files.h"
 #include "platform/rtl/text.h"
 #include "storage/files.h"
 #include "storage/name_hash.h"
@@ -12,6 +14,8 @@ namespace {
 
 const std::string kDefaultNameStem = "GAME";
 const std::string kPartPrefix = "UL.";
+// Every entry whose name begins with the prefix, in any letter case.
+const std::string kPartMask = "ul.*";
 
 // "UL." + hash + "." of every entry named so, upper-cased: a search for "ul." + hash + ".*"
 // would find that entry.
@@ -36,16 +40,19 @@ void RecoveredPartPaths(const std::string& dir, const std::string& newName,
 
 }  // namespace
 
-void CollectTakenDefaultNames(const DirEntries& entries) {
+void CollectTakenDefaultNames(const std::string& dir) {
   TakenHashPrefixes.clear();
   NextDefaultNumber = 0;
-  for (const DirEntry& entry : entries.Listed) {
+  rtl::SearchRec entry;
+  for (int found = rtl::FindFirst(dir + kPartMask, rtl::faAnyFile, entry); found == 0;
+       found = rtl::FindNext(entry)) {
     const std::string prefix = UpperCaseAscii(rtl::Copy(entry.Name, 1, kHashedPrefixLength));
     if (rtl::Length(prefix) == kHashedPrefixLength && rtl::Pos(kPartPrefix, prefix) == 1 &&
         prefix.back() == '.') {
       TakenHashPrefixes.insert(prefix);
     }
   }
+  rtl::FindClose(entry);
 }
 
 void FindFreeDefaultGameName(std::string& name) {

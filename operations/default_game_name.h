@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "operations/dir_entries.h"
-
-// Takes note of the hashes that a directory's entries begin with (hidden and system files and
-// directories included): a default name whose hash one of them holds is taken.
-void CollectTakenDefaultNames(const DirEntries& entries);
+// Takes note of the hashes that the entries of Dir (a path with a trailing backslash) begin
+// with, hidden and system files and directories included: a default name whose hash one of them
+// holds is taken.
+void CollectTakenDefaultNames(const std::string& dir);
 // The first of GAME0, GAME1, ... that is not taken, so that none of the new part names is. The
 // search goes on from the last name it gave: the ones before stay taken for the run.
 void FindFreeDefaultGameName(std::string& name);

@@ -1,6 +1,8 @@
 #include "operations/game_parts_probe.h"
 
+#include "operations/first_part_name.h"
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/find_files.h"
 #include "platform/rtl/text.h"
 #include "storage/game_record.h"
 #include "storage/sizes.h"
@@ -13,20 +15,25 @@ constexpr int64_t kMissing = -1;
 
 }  // namespace
 
-ProbedGame ProbeGameParts(const DirEntries& entries, const std::string& firstPart,
+ProbedGame ProbeGameParts(const std::string& dir, const std::string& firstPart,
                           uint8_t listedCount) {
   ProbedGame game;
+  // To the search such a name is a pattern, which would take other games' files for its parts.
+  if (HoldsWildcards(firstPart)) return game;
   int64_t sizes[kProbedParts];
   int found = 0;
   int highest = -1;
   std::string name = firstPart;
   for (int k = 0; k < kProbedParts; ++k) {
     rtl::SetCharAt(name, rtl::Length(name), static_cast<char>('0' + k));
-    const DirEntry* entry = FindDirEntry(entries, name);
+    rtl::SearchRec entry;
     // A directory is no file, whatever its name.
-    sizes[k] = entry != nullptr && (entry->Attr & rtl::faDirectory) == 0 ? entry->Size : kMissing;
-    if (sizes[k] == kMissing) continue;
-    game.PartNames.push_back(entry->Name);
+    const bool isFile = rtl::FindFirst(dir + name, rtl::faAnyFile, entry) == 0 &&
+                        (entry.Attr & rtl::faDirectory) == 0;
+    rtl::FindClose(entry);
+    sizes[k] = isFile ? entry.Size : kMissing;
+    if (!isFile) continue;
+    game.PartNames.push_back(entry.Name);
     ++found;
     highest = k;
   }

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "operations/dir_entries.h"
-
 // A single part up to this size is a CD image.
 constexpr int64_t CdSizeLimit = 734003200;
 // No record gives the game's part count.
@@ -22,10 +20,11 @@ struct ProbedGame {
   std::vector<std::string> PartNames;
 };
 
-// Probes parts 00 to 05 beside FirstPart among a directory's entries. The game is complete with
-// 1 to 5 parts and no gap, every part but the last of exactly PartSize bytes, the last of more
-// than 0 and less than PartSize. A last part of exactly PartSize (an image of a whole number of
-// parts, cut) is accepted only when ListedCount, the count a record gives, equals the parts
-// found: without a record it may as well be a game that has lost its later parts.
-ProbedGame ProbeGameParts(const DirEntries& entries, const std::string& firstPart,
+// Probes parts 00 to 05 beside FirstPart in Dir (a path with a trailing backslash), each found
+// as the file functions find a name: as spelt, else without regard to letter case. The game is
+// complete with 1 to 5 parts and no gap, every part but the last of exactly PartSize bytes, the
+// last of more than 0 and less than PartSize. A last part of exactly PartSize (an image of a whole
+// number of parts, cut) is accepted only when ListedCount, the count a record gives, equals the
+// parts found: without a record it may as well be a game that has lost its later parts.
+ProbedGame ProbeGameParts(const std::string& dir, const std::string& firstPart,
                           uint8_t listedCount = kPartCountUnknown);

@@ -46,7 +46,7 @@ void IndexRecordListing() {
   }
 }
 
-int MatchFirstPartToListing(const DirEntries& entries, const std::string& fileName) {
+int MatchFirstPartToListing(const std::string& dir, const std::string& fileName) {
   if (HoldsWildcards(fileName)) return kNoListedLine;
   const auto found = LinesByFirstPart.find(UpperCaseAscii(fileName));
   const std::vector<int>& lines = found == LinesByFirstPart.end() ? kNoLines : found->second;
@@ -55,7 +55,7 @@ int MatchFirstPartToListing(const DirEntries& entries, const std::string& fileNa
   if (count == 0) return kNoListedLine;
   for (int i : lines) {
     RepairStateBytes(i + 1);
-    if (ProbeGameParts(entries, fileName, GetListedRecord(i).PartCount).Complete) {
+    if (ProbeGameParts(dir, fileName, GetListedRecord(i).PartCount).Complete) {
       return i;
     }
   }

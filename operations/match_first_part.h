@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "operations/dir_entries.h"
 #include "storage/game_record.h"
 
 // No line of the listing describes the game.
@@ -14,9 +13,9 @@ constexpr int kNoListedLine = -1;
 // listing holds a pass's lines, before the pass matches any name.
 void IndexRecordListing();
 // Visits the listing's lines from the first until one describes the game of FileName (a bare
-// first-part name among a directory's entries), putting a 0 state byte into every line visited.
+// first-part name in Dir), putting a 0 state byte into every line visited.
 // The number of that line from 0, or kNoListedLine.
-int MatchFirstPartToListing(const DirEntries& entries, const std::string& fileName);
+int MatchFirstPartToListing(const std::string& dir, const std::string& fileName);
 // The record that the recovery stores for the game of listing line Line: the listed bytes with
 // the state byte that the match repaired.
 void BuildListedGameRecord(int line, GameRecord& rec);

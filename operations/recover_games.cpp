@@ -5,12 +5,12 @@
 
 #include "operations/copy_dialog.h"
 #include "operations/default_game_name.h"
-#include "operations/dir_entries.h"
 #include "operations/first_part_name.h"
 #include "operations/game_parts_probe.h"
 #include "operations/match_first_part.h"
 #include "operations/name_clash.h"
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/dir_names.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/find_files.h"
 #include "platform/rtl/io_result.h"
@@ -34,8 +34,7 @@ namespace {
 
 const std::string kFirstPartPattern = "ul.*.00";
 // The first parts that the passes take: hidden and system files and directories are left out.
-constexpr int kSkippedFirstPartAttr =
-    rtl::faHidden | rtl::faSysFile | rtl::faVolumeID | rtl::faDirectory;
+constexpr int kFirstPartAttr = rtl::faReadOnly | rtl::faArchive;
 constexpr int kPercentWidth = 3;
 
 // The directory that "Analyze" took, with a trailing backslash: recovered, then offered to load.
@@ -65,15 +64,15 @@ void CreateEmptyGamesList(const std::string& path) {
 }
 
 // The first parts among the directory's entries, in the order of the search.
-void ListFirstParts(const DirEntries& entries) {
+void ListFirstParts(const std::string& dir) {
   ui::ListBox& names = *Form1->ListBox7;
   names.Clear();
-  for (const DirEntry& entry : entries.Listed) {
-    if ((entry.Attr & kSkippedFirstPartAttr) == 0 &&
-        rtl::MatchesMask(entry.Name, kFirstPartPattern)) {
-      names.Add(entry.Name);
-    }
+  rtl::SearchRec entry;
+  for (int found = rtl::FindFirst(dir + kFirstPartPattern, kFirstPartAttr, entry); found == 0;
+       found = rtl::FindNext(entry)) {
+    names.Add(entry.Name);
   }
+  rtl::FindClose(entry);
 }
 
 // The loaded list's directory, letter case ignored, also when reached under another drive
@@ -109,21 +108,33 @@ bool StoreRecoveredRecords(const std::string& dir, const std::vector<GameRecord>
   return NoticeCode == kNoticeNone;
 }
 
-// Pass 1: the games that ul.cfg describes are set aside, and ul.cfg is rewritten from its own
-// records with their state bytes repaired. False when the rewrite failed and the run ended.
-bool SetAsideListedGames(const std::string& dir, const DirEntries& entries) {
+// Takes every name whose game the record listing describes out of the names left, telling
+// Matched the listing's line; the list is written back once, as taking thousands of names one
+// at a time from its front would move the rest each time.
+template <typename Matched>
+void TakeListedGames(const std::string& dir, Matched matched) {
   IndexRecordListing();
   ui::ListBox& names = *Form1->ListBox7;
-  int i = 0;
-  while (i < names.Count()) {
-    if (MatchFirstPartToListing(entries, names.Item(i)) != kNoListedLine) {
-      names.Delete(i);
-      ++AnalysedNames;
-      ShowRecoverProgress();
-    } else {
-      ++i;
+  const std::vector<std::string> listed = names.Lines();
+  std::vector<std::string> left;
+  for (const std::string& name : listed) {
+    const int line = MatchFirstPartToListing(dir, name);
+    if (line == kNoListedLine) {
+      left.push_back(name);
+      continue;
     }
+    matched(line);
+    ++AnalysedNames;
+    ShowRecoverProgress();
   }
+  names.Clear();
+  for (const std::string& name : left) names.Add(name);
+}
+
+// Pass 1: the games that ul.cfg describes are set aside, and ul.cfg is rewritten from its own
+// records with their state bytes repaired. False when the rewrite failed and the run ended.
+bool SetAsideListedGames(const std::string& dir) {
+  TakeListedGames(dir, [](int) {});
   OverwriteFlag = 1;
   NoticeCode = kNoticeNone;
   GameRecord none{};
@@ -135,26 +146,15 @@ bool SetAsideListedGames(const std::string& dir, const DirEntries& entries) {
 
 // Pass 2: the games that ul-old.cfg still describes get their old records back. False when the
 // records could not be stored and the run ended.
-bool RestoreSafetyCopyGames(const std::string& dir, const DirEntries& entries) {
+bool RestoreSafetyCopyGames(const std::string& dir) {
   LoadRecordListing(dir, true);
-  IndexRecordListing();
-  ui::ListBox& names = *Form1->ListBox7;
   std::vector<GameRecord> records;
-  int i = 0;
-  while (i < names.Count()) {
-    const int line = MatchFirstPartToListing(entries, names.Item(i));
-    if (line == kNoListedLine) {
-      ++i;
-      continue;
-    }
+  TakeListedGames(dir, [&records](int line) {
     GameRecord rec;
     BuildListedGameRecord(line, rec);
     records.push_back(rec);
-    names.Delete(i);
-    ++AnalysedNames;
     ++RecoveredGames;
-    ShowRecoverProgress();
-  }
+  });
   if (StoreRecoveredRecords(dir, records)) return true;
   EndRecoveryWithNotice();
   return false;
@@ -183,20 +183,18 @@ bool RenameDefaultNamedGame(const std::string& dir, const std::string& name, con
 
 // Pass 3: every other complete game under a default name. Names of neither first-part form
 // (one with a wildcard, which the load cannot find) stay as they are and count as not
-// recoverable. The directory is read once more: the default names must pass over every entry.
-// When the records cannot be stored the parts get their old names back: no game is left with
-// parts that no record names under a name the user never gave it.
+// recoverable. The default names pass over every entry of the directory. When the records cannot be
+// stored the parts get their old names back: no game is left with parts that no record names under
+// a name the user never gave it.
 void RegisterRemainingGames(const std::string& dir) {
-  DirEntries entries;
-  ReadDirEntries(dir, entries);
-  CollectTakenDefaultNames(entries);
+  CollectTakenDefaultNames(dir);
   ui::ListBox& names = *Form1->ListBox7;
   NotRecoverable = names.Count();
   std::vector<GameRecord> records;
   std::vector<RenamedGame> renamed;
   for (int i = 0; i < names.Count(); ++i) {
     const std::string name = names.Item(i);
-    const ProbedGame game = IsFirstPartName(name) ? ProbeGameParts(entries, name) : ProbedGame{};
+    const ProbedGame game = IsFirstPartName(name) ? ProbeGameParts(dir, name) : ProbedGame{};
     if (game.Complete && RenameDefaultNamedGame(dir, name, game, records, renamed)) {
       ++RecoveredGames;
       --NotRecoverable;
@@ -250,15 +248,15 @@ void RecoverGamesInDir() {
   } else {
     CreateEmptyGamesList(dir + kGamesListName);
   }
-  // Passes 1 and 2 rename nothing: one read of the directory serves both.
-  DirEntries entries;
-  ReadDirEntries(dir, entries);
-  ListFirstParts(entries);
+  // Every part looked up, and every default name's parts renamed, in one reading of the
+  // directory's names.
+  rtl::DirNamesScope dirNames(dir);
+  ListFirstParts(dir);
   TotalNames = Form1->ListBox7->Count();
   ShowRecoverProgress();
-  if (hasList && HasRecordListing() && !SetAsideListedGames(dir, entries)) return;
+  if (hasList && HasRecordListing() && !SetAsideListedGames(dir)) return;
   if (EndWhenNoNamesLeft()) return;
-  if (hasSafetyCopy && !RestoreSafetyCopyGames(dir, entries)) return;
+  if (hasSafetyCopy && !RestoreSafetyCopyGames(dir)) return;
   if (EndWhenNoNamesLeft()) return;
   RegisterRemainingGames(dir);
 }

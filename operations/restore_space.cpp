@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/dir_names.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/find_files.h"
 #include "platform/rtl/text.h"
@@ -12,7 +13,6 @@
 #include "storage/game_line.h"
 #include "storage/games_list_file.h"
 #include "storage/name_hash.h"
-#include "storage/part_listing.h"
 #include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "window/games_list.h"
@@ -53,8 +53,7 @@ bool IsOkGamePartBase(const std::string& base) {
   return OkPartBases.count(UpperCaseAscii(base)) != 0;
 }
 
-// Only a failed delete is looked at again: the name of a file that is gone would be looked for
-// in every letter case, which reads the whole directory.
+// Only a failed delete is looked at again: whether the file is still there.
 void DeleteStrayFile(const std::string& path) {
   if (!ForceDeleteFile(path) && rtl::FileExists(path)) FilesLeft = true;
 }
@@ -63,8 +62,6 @@ void DeleteStrayFile(const std::string& path) {
 // with the part name of an OK line (a game listed twice, one copy damaged), would send the
 // delete to a file that is no part or to a part of a game that is kept.
 void DeleteBadGamesFirstParts() {
-  // Most of these parts went with the strays: each one missed would read the directory again.
-  PartListingScope listing(GamesDir);
   ui::ListBox& games = *Form1->ListBox1;
   const int count = games.Count();
   for (int i = 0; i < count; ++i) {
@@ -91,6 +88,9 @@ void ScanLostSpace(bool restore) {
   Form1->Panel30->Visible = true;
   ui::Application.ProcessMessages();
   CollectOkPartBases();
+  // The BAD games' first parts mostly went with the strays: each one missed, and each failed
+  // delete looked at again, would read the whole directory.
+  rtl::DirNamesScope dirNames(GamesDir);
   rtl::SearchRec rec;
   for (int found = rtl::FindFirst(GamesDir + "ul.*", kScanAttr, rec); found == 0;
        found = rtl::FindNext(rec)) {

@@ -10,7 +10,6 @@
 #include "platform/ui/application.h"
 #include "storage/files.h"
 #include "storage/name_hash.h"
-#include "storage/part_listing.h"
 #include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "window/games_list.h"
@@ -43,10 +42,7 @@ PartEntry LookUpPart(const std::string& dir, const std::string& name) {
   const bool wildcards = name.find_first_of("*?") != std::string::npos;
   const int attributes = wildcards ? kPartSearchAttr : kAnyEntry;
   rtl::SearchRec entry;
-  const int result = IsCoveredByPartListing(dir, name)
-                         ? FindFirstListedPart(name, attributes, entry)
-                         : rtl::FindFirst(dir + name, attributes, entry);
-  if (result == 0) {
+  if (rtl::FindFirst(dir + name, attributes, entry) == 0) {
     part.Exists = !wildcards && (entry.Attr & rtl::faDirectory) == 0;
     part.Found = (entry.Attr & kSkippedBySearch) == 0;
     part.Name = entry.Name;
@@ -55,6 +51,9 @@ PartEntry LookUpPart(const std::string& dir, const std::string& name) {
   rtl::FindClose(entry);
   return part;
 }
+
+// The size of the last part that CheckGameParts found, as its lookup measured it.
+int64_t LastFoundPartSize = 0;
 
 const std::string kBadSize = " 0.00";
 const std::string kUnknownType = "Unkn";
@@ -108,10 +107,8 @@ void AnalyzeGameRecord(const GameRecord& rec, std::string& partsMap, std::string
       status = kStatusBad;
     } else {
       status = kStatusOk;
-      // From the lookup: the disk may spell the part otherwise, and finding it again would
-      // read the directory once more.
-      size = (rec.PartCount - 1) * PartSize +
-             LookUpPart(AddTrailingBackslash(GamesDir), lastPartName).Size;
+      // From the check's own lookup: a load asks for thousands of parts, each once.
+      size = (rec.PartCount - 1) * PartSize + LastFoundPartSize;
     }
   }
   if (rec.StateByte != 0) status = kStatusBad;
@@ -134,6 +131,7 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
     PartEntry part = LookUpPart(partsDir, name);
     if (part.Exists) {
       last = name;
+      LastFoundPartSize = part.Size;
       partsMap += static_cast<char>('1' + k);
     } else {
       partsMap += '.';
@@ -143,11 +141,7 @@ void CheckGameParts(int mode, std::string& partsMap, std::string& base, const st
       ++found;
       if (part.Size == 0) NoticeCode = NoticeEmptyParts;
       if (mode == kDeleteParts) {
-        if (ForceDeleteFile(partsDir + part.Name)) {
-          ForgetListedPart(partsDir, part.Name);
-        } else {
-          NoticeCode = NoticeDeleteFailed;
-        }
+        if (!ForceDeleteFile(partsDir + part.Name)) NoticeCode = NoticeDeleteFailed;
       }
     }
   }

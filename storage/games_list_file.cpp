@@ -4,6 +4,7 @@
 
 #include "operations/name_clash.h"
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/dir_names.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
 #include "platform/rtl/text.h"
@@ -12,7 +13,6 @@
 #include "storage/files.h"
 #include "storage/game_line.h"
 #include "storage/name_hash.h"
-#include "storage/part_listing.h"
 #include "storage/record_listing.h"
 #include "storage/sizes.h"
 #include "storage/temp_file.h"
@@ -69,8 +69,8 @@ bool ReadGamesTable(const std::string& path, bool& errors) {
   rtl::AssignFile(file, path);
   rtl::Reset(file);
   if (rtl::IOResult() != 0) return false;
-  // Every game's parts are looked up in one reading of the directory.
-  PartListingScope listing(AddTrailingBackslash(GamesDir));
+  // Every game's parts are looked up in one reading of the directory's names.
+  rtl::DirNamesScope dirNames(GamesDir);
   GameRecord rec;
   bool failed = false;
   // A tail of 1 to 63 bytes is no record: it is dropped, the records before it are read.

@@ -11,6 +11,7 @@ int64_t bytesLeft = kSeamOff;
 int64_t readableLeft = kSeamOff;
 bool deletesFail = false;
 bool directoryFlushesFail = false;
+bool noReplaceRefused = false;
 
 }  // namespace
 
@@ -30,6 +31,10 @@ void SimulateDirectoryFlushFailure(bool on) {
   directoryFlushesFail = on;
 }
 
+void SimulateNoReplaceRefused(bool on) {
+  noReplaceRefused = on;
+}
+
 namespace detail {
 
 bool DeletesFailBySeam() {
@@ -38,6 +43,10 @@ bool DeletesFailBySeam() {
 
 bool DirectoryFlushFailsBySeam() {
   return directoryFlushesFail;
+}
+
+bool NoReplaceRefusedBySeam() {
+  return noReplaceRefused;
 }
 
 int64_t AllowedBySeam(int64_t count) {

@@ -1,5 +1,6 @@
 // A seam for tests: makes writes run out of space or fail as a pulled drive would, and deletes
-// and directory flushes fail as on a write-protected or failing medium.
+// and directory flushes fail as on a write-protected or failing medium, and renames go as on a
+// file system without the no-replace rename.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +17,7 @@ void SimulateReadErrorAfter(int64_t bytes);
 void SimulateDeleteFailure(bool on);
 // While on, FlushDirectory fails.
 void SimulateDirectoryFlushFailure(bool on);
+// While on, RenameFile goes as on a file system that refuses the kernel's no-replace rename.
+void SimulateNoReplaceRefused(bool on);
 
 }  // namespace rtl

@@ -1,15 +1,19 @@
 #include "platform/rtl/file_ops.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/detail/dir_names.h"
 #include "platform/rtl/detail/host_attributes.h"
 #include "platform/rtl/detail/host_file.h"
 #include "platform/rtl/detail/host_path.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/text.h"
 
 namespace rtl {
 
@@ -40,27 +44,64 @@ std::string SpelledHostPath(const std::string& to, const detail::ResolvedPath& r
   return host.substr(0, slash + 1) + spelled;
 }
 
+std::string HostFileName(const std::string& host) {
+  return host.substr(host.find_last_of('/') + 1);
+}
+
+// Destination is Source itself under another spelling, as a volume that ignores letter case
+// finds it: a rename there changes no other file.
+bool IsOwnOtherSpelling(const std::string& source, const std::string& destination) {
+  return SameText(HostFileName(source), HostFileName(destination)) && SameFile(source, destination);
+}
+
+// The kernel refuses an existing Destination in the same step as the rename, so that nothing
+// made there meanwhile is replaced. Where the file system refuses the flag, Destination is
+// looked at first.
+bool RenameWithoutReplacing(const std::string& source, const std::string& destination) {
+  if (!detail::NoReplaceRefusedBySeam()) {
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0) {
+      return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+      return errno == EEXIST && IsOwnOtherSpelling(source, destination) &&
+             rename(source.c_str(), destination.c_str()) == 0;
+    }
+  }
+  if (LinkExists(destination) && !IsOwnOtherSpelling(source, destination)) return false;
+  return rename(source.c_str(), destination.c_str()) == 0;
+}
+
+// A renamed name's directory entries, for the open scopes.
+void NoteRenamed(const std::string& source, const std::string& destination) {
+  detail::NoteNameRemoved(source);
+  detail::NoteNameCreated(destination);
+}
+
 }  // namespace
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  std::string source = detail::ResolvePath(from).host;
+  detail::ResolvedPath resolvedFrom = detail::ResolvePath(from);
   detail::ResolvedPath target = detail::ResolvePath(to);
-  if (source.empty() || target.host.empty() || !LinkExists(source)) return false;
-  std::string destination = target.host;
-  if (LinkExists(destination)) {
-    // Only a change of letter case may rename onto the name found for To.
-    if (!SameFile(source, destination)) return false;
-    destination = SpelledHostPath(to, target);
-    if (destination == source || LinkExists(destination)) return false;
+  struct stat own;
+  if (target.host.empty() || !detail::LstatResolved(resolvedFrom, own)) return false;
+  const std::string& source = resolvedFrom.host;
+  std::string destination = SpelledHostPath(to, target);
+  // Another spelling of To is taken: only a change of From's own letter case may rename there.
+  if (target.host != destination && LinkExists(target.host) && !SameFile(source, target.host)) {
+    return false;
   }
-  return rename(source.c_str(), destination.c_str()) == 0;
+  if (destination == source || !RenameWithoutReplacing(source, destination)) return false;
+  NoteRenamed(source, destination);
+  return true;
 }
 
 bool ReplaceFile(const std::string& from, const std::string& to) {
   std::string source = detail::ResolvePath(from).host;
   std::string destination = detail::ResolvePath(to).host;
   if (source.empty() || destination.empty()) return false;
-  return rename(source.c_str(), destination.c_str()) == 0;
+  if (rename(source.c_str(), destination.c_str()) != 0) return false;
+  NoteRenamed(source, destination);
+  return true;
 }
 
 // A link goes as a link: it is never read-only itself, whatever the file it leads to is.
@@ -70,7 +111,9 @@ bool DeleteFile(const std::string& path) {
   if (!detail::LstatResolved(resolved, own) || S_ISDIR(own.st_mode)) return false;
   if (detail::DeletesFailBySeam()) return false;
   if (detail::HostAttributes(resolved.host, own) & faReadOnly) return false;
-  return unlink(resolved.host.c_str()) == 0;
+  if (unlink(resolved.host.c_str()) != 0) return false;
+  detail::NoteNameRemoved(resolved.host);
+  return true;
 }
 
 bool FileExists(const std::string& path) {
@@ -85,7 +128,9 @@ bool DirectoryExists(const std::string& path) {
 
 bool CreateDir(const std::string& path) {
   std::string host = detail::ResolvePath(path).host;
-  return !host.empty() && mkdir(host.c_str(), kNewDirMode) == 0;
+  if (host.empty() || mkdir(host.c_str(), kNewDirMode) != 0) return false;
+  detail::NoteNameCreated(host);
+  return true;
 }
 
 unsigned SetErrorMode(unsigned mode) {

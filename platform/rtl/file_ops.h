@@ -7,7 +7,8 @@
 
 namespace rtl {
 
-// Fails when To exists, as on Windows, unless To is From in another letter case.
+// Fails when To exists in any letter case, as on Windows, unless To is From in another letter
+// case. Never replaces a file, not even one another program makes under To meanwhile.
 bool RenameFile(const std::string& from, const std::string& to);
 // Puts From in the place of To in one step, whether To exists or not: a reader sees either the
 // old file or the new one, never a part of it.

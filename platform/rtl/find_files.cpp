@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/detail/dir_names.h"
 #include "platform/rtl/detail/host_attributes.h"
 #include "platform/rtl/detail/host_path.h"
 #include "platform/rtl/file_ops.h"
@@ -77,6 +78,7 @@ int FindExactName(const std::string& dir, const std::string& name, int attribute
   struct stat own;
   if (!detail::LstatResolved(resolved, own) || resolved.names.empty() ||
       !IsWindowsName(resolved.names.back())) {
+    if (resolved.inScopedDir) return kIoFileNotFound;
     return DirectoryExists(dir.empty() ? "." : dir) ? kIoFileNotFound : kIoInvalidFilename;
   }
   int found = detail::HostAttributes(resolved.host, own);
@@ -85,6 +87,14 @@ int FindExactName(const std::string& dir, const std::string& name, int attribute
   rec.Size = EntrySize(resolved.host, own);
   rec.Attr = found;
   return 0;
+}
+
+// The names of the open directory: those an open scope holds for it, else read from it.
+std::vector<std::string> ListNames(DIR* stream) {
+  std::vector<std::string> names;
+  if (detail::ListCachedNames(dirfd(stream), names)) return names;
+  while (dirent* entry = readdir(stream)) names.emplace_back(entry->d_name);
+  return names;
 }
 
 bool HasWildcards(const std::string& mask) {
@@ -122,13 +132,13 @@ int FindFirst(const std::string& pattern, int attributes, SearchRec& rec) {
   DIR* stream = opendir(host.c_str());
   if (stream == nullptr) return kIoInvalidFilename;
   std::vector<SearchRec> found;
-  while (dirent* entry = readdir(stream)) {
-    std::string name = entry->d_name;
+  for (const std::string& name : ListNames(stream)) {
     if (name == "." || name == ".." || !IsWindowsName(name) || !MatchesMask(name, mask)) continue;
     // Taken from the open directory: the path up to it is not walked again for every entry. A
-    // link is an entry of its own, also when it leads nowhere.
+    // link is an entry of its own, also when it leads nowhere; a name another program removed
+    // since a scope read it is passed over.
     struct stat own;
-    if (fstatat(dirfd(stream), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (fstatat(dirfd(stream), name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) continue;
     std::string entryHost = detail::JoinHostPath(host, name);
     SearchRec match;
     match.Attr = detail::HostAttributes(entryHost, own);

@@ -2,7 +2,8 @@
 // archive files are always found; hidden, system, volume-label and directory entries only when
 // their attribute is asked for. A symbolic link is an entry of its own, also when it leads
 // nowhere: its attributes are those of a link (attributes.h), its size that of the file it leads
-// to, 0 when there is none.
+// to, 0 when there is none. Within a DirNamesScope of the directory (dir_names.h) a search takes
+// the names from the scope instead of reading the directory.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/detail/dir_names.h"
 #include "platform/rtl/detail/host_attributes.h"
 #include "platform/rtl/detail/host_path.h"
 #include "platform/rtl/io_result.h"
@@ -122,17 +123,21 @@ int OpenAtEnd(const std::string& host) {
 int OpenHostFile(const std::string& windowsPath, OpenMode mode) {
   std::string host = ResolvePath(windowsPath).host;
   if (host.empty()) return Fail(kIoInvalidFilename);
+  int fd = -1;
   switch (mode) {
     case OpenMode::kRead:
       return OpenExisting(host, O_RDONLY);
-    case OpenMode::kCreate:
-      return Create(host);
     case OpenMode::kAppend:
       return OpenAtEnd(host);
+    case OpenMode::kCreate:
+      fd = Create(host);
+      break;
     case OpenMode::kCreateNew:
-      return CreateNew(host);
+      fd = CreateNew(host);
+      break;
   }
-  return Fail(kIoInvalidFilename);
+  if (fd >= 0) NoteNameCreated(host);
+  return fd;
 }
 
 int64_t ReadHostFile(int fd, char* data, int64_t count) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/detail/dir_names.h"
 #include "platform/rtl/detail/host_path.h"
 #include "platform/rtl/drives.h"
 #include "platform/rtl/file_ops.h"
@@ -36,6 +37,8 @@ bool ExistsOnHost(const std::string& hostPath) {
 // The entry of Dir whose name equals Name without regard to letter case; empty when none. The
 // first in byte order wins, so the choice does not depend on the order of the directory.
 std::string FindNameIgnoringCase(const std::string& dir, const std::string& name) {
+  std::string cached;
+  if (FindCachedNameIgnoringCase(dir, name, cached)) return cached;
   DIR* stream = opendir(dir.c_str());
   if (stream == nullptr) return "";
   std::string best;
@@ -112,6 +115,19 @@ ResolvedPath ResolvePath(const std::string& path) {
     result.host = spelled;
     return result;
   }
+  // In a directory whose names a scope holds, only the last name is looked up: the directory
+  // itself exists as spelled.
+  std::string cachedName;
+  const size_t slash = spelled.find_last_of('/');
+  if (!result.names.empty() && slash != std::string::npos &&
+      FindCachedNameIgnoringCase(slash == 0 ? "/" : spelled.substr(0, slash), result.names.back(),
+                                 cachedName)) {
+    result.inScopedDir = true;
+    result.missing = cachedName.empty();
+    if (!cachedName.empty()) result.names.back() = cachedName;
+    result.host = spelled.substr(0, slash + 1) + result.names.back();
+    return result;
+  }
   // Once a name is found nowhere, the names below it cannot exist either.
   bool parentExists = true;
   for (std::string& name : result.names) {
@@ -128,10 +144,12 @@ ResolvedPath ResolvePath(const std::string& path) {
     host = spelled;
   }
   result.host = host;
+  result.missing = !parentExists;
   return result;
 }
 
 bool LstatResolved(const ResolvedPath& resolved, struct stat& own) {
+  if (resolved.missing) return false;
   if (resolved.ownKnown) {
     own = resolved.own;
     return true;
@@ -140,6 +158,7 @@ bool LstatResolved(const ResolvedPath& resolved, struct stat& own) {
 }
 
 bool StatResolved(const ResolvedPath& resolved, struct stat& st) {
+  if (resolved.missing) return false;
   if (resolved.ownKnown && !S_ISLNK(resolved.own.st_mode)) {
     st = resolved.own;
     return true;

@@ -81,9 +81,7 @@ TEST_P(ProbeGamePartsTest, TellsACompleteGame) {
     name.back() = static_cast<char>('0' + k);
     WriteSparseFile(drive_.Host("g/" + name), c.Sizes[k]);
   }
-  DirEntries entries;
-  ReadDirEntries(dir, entries);
-  const ProbedGame game = ProbeGameParts(entries, kFirstPart, c.ListedCount);
+  const ProbedGame game = ProbeGameParts(dir, kFirstPart, c.ListedCount);
   EXPECT_EQ(game.Complete, c.Complete);
   EXPECT_EQ(game.PartCount, c.PartCount);
   EXPECT_EQ(game.MediaType, c.MediaType);
@@ -100,9 +98,7 @@ TEST(ProbeGamePartsNamesTest, GivesThePartsAsTheDirectorySpellsThem) {
   WriteSparseFile(drive.Host("g/" + kFirstPart), PartSize);
   WriteSparseFile(drive.Host("g/UL.2d0bd5de.slus_200.62.01"), 5);
   drive.MakeDir("g/ul.2D0BD5DE.SLUS_200.62.02/");
-  DirEntries entries;
-  ReadDirEntries(dir, entries);
-  const ProbedGame game = ProbeGameParts(entries, kFirstPart);
+  const ProbedGame game = ProbeGameParts(dir, kFirstPart);
   EXPECT_TRUE(game.Complete);
   EXPECT_EQ(game.PartNames, (std::vector<std::string>{kFirstPart, "UL.2d0bd5de.slus_200.62.01"}));
 }

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "platform/rtl/attributes.h"
+#include "platform/rtl/dir_names.h"
 #include "platform/rtl/text.h"
 #include "storage/name_hash.h"
-#include "storage/part_listing.h"
 #include "storage/plain_text.h"
 #include "storage/sizes.h"
 #include "tests/support/record_bytes.h"
@@ -455,7 +455,7 @@ const ListingCase kListingCases[] = {
      NoticeEmptyParts},
 };
 
-class PartListingTest : public WindowTest, public ::testing::WithParamInterface<ListingCase> {
+class DirNamesScopeTest : public WindowTest, public ::testing::WithParamInterface<ListingCase> {
  protected:
   string Base() const { return BuildPartBaseName(RecordOf(GetParam().Fields)); }
 
@@ -488,28 +488,29 @@ class PartListingTest : public WindowTest, public ::testing::WithParamInterface<
     return names;
   }
 
-  // The game's line and notice, checked by the disk or by a listing.
-  std::pair<string, uint8_t> CheckGame(bool listed) {
+  // The game's line and notice, checked by the disk alone or within a scope.
+  std::pair<string, uint8_t> CheckGame(bool scoped) {
     Form1->ListBox1->Clear();
-    std::optional<PartListingScope> listing;
-    if (listed) listing.emplace(GamesDir);
+    std::optional<rtl::DirNamesScope> dirNames;
+    if (scoped) dirNames.emplace(GamesDir);
     AddGameLine(RecordOf(GetParam().Fields));
     return {Form1->ListBox1->Item(0), NoticeCode};
   }
 
-  // The map, the last part, the notice and what is left, deleting by the disk or a listing.
-  std::tuple<string, string, uint8_t, std::vector<string>> DeleteGame(bool listed) {
+  // The map, the last part, the notice and what is left, deleting by the disk alone or within a
+  // scope.
+  std::tuple<string, string, uint8_t, std::vector<string>> DeleteGame(bool scoped) {
     Unplant();
     Plant();
-    std::optional<PartListingScope> listing;
-    if (listed) listing.emplace(GamesDir);
+    std::optional<rtl::DirNamesScope> dirNames;
+    if (scoped) dirNames.emplace(GamesDir);
     string map, base = Base();
     CheckGameParts(kDeleteParts, map, base, GamesDir, GetParam().Fields.PartCount);
     return {map, base, NoticeCode, Entries()};
   }
 };
 
-TEST_P(PartListingTest, ChecksAGameAsTheDiskDoes) {
+TEST_P(DirNamesScopeTest, ChecksAGameAsTheDiskDoes) {
   Plant();
   const auto [line, notice] = CheckGame(false);
   EXPECT_EQ(rtl::CharAt(line, kStatusColumn), GetParam().Status) << line;
@@ -517,12 +518,12 @@ TEST_P(PartListingTest, ChecksAGameAsTheDiskDoes) {
   EXPECT_EQ(CheckGame(true), std::make_pair(line, notice));
 }
 
-TEST_P(PartListingTest, DeletesAGamesPartsAsTheDiskDoes) {
+TEST_P(DirNamesScopeTest, DeletesAGamesPartsAsTheDiskDoes) {
   const auto byDisk = DeleteGame(false);
   EXPECT_EQ(DeleteGame(true), byDisk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PartListingTest, ::testing::ValuesIn(kListingCases),
+INSTANTIATE_TEST_SUITE_P(Cases, DirNamesScopeTest, ::testing::ValuesIn(kListingCases),
                          [](const auto& info) { return string(info.param.Label); });
 
 TEST_F(CheckGamePartsTest, APartDeletedInTheSamePassIsFoundNoMore) {
@@ -530,7 +531,7 @@ TEST_F(CheckGamePartsTest, APartDeletedInTheSamePassIsFoundNoMore) {
   // A second spelling of part 0, found once the first has gone, as on disk.
   const string lower = Spell(BuildPartFileName(base_, 0), Spelling::Lower);
   WriteSparseFile(Games(lower), 7);
-  PartListingScope listing(GamesDir);
+  rtl::DirNamesScope dirNames(GamesDir);
   string map, base = base_;
   CheckGameParts(kDeleteParts, map, base, GamesDir, 3);
   EXPECT_EQ(map, "123");
@@ -547,19 +548,19 @@ TEST_F(CheckGamePartsTest, APartDeletedInTheSamePassIsFoundNoMore) {
   EXPECT_EQ(NoticeCode, NoticeGamesWithErrors) << "nothing left to fail to delete";
 }
 
-TEST_F(CheckGamePartsTest, AListingAnswersOnlyForItsDirectoryWhileItIsOpen) {
+TEST_F(CheckGamePartsTest, AScopeAnswersOnlyForItsDirectoryWhileItIsOpen) {
   const string other = drive_.MakeDir("other/");
   WriteGameParts(drive_, "other/", fields_, {PartSize, PartSize, 5});
   string map, base = base_;
   {
-    PartListingScope listing(GamesDir);
+    rtl::DirNamesScope dirNames(GamesDir);
     CheckGameParts(kCheckParts, map, base, other, 3);
     EXPECT_EQ(map, "123");
   }
   WriteParts(fields_, {PartSize, PartSize, 5});
   base = base_;
   CheckGameParts(kCheckParts, map, base, GamesDir, 3);
-  EXPECT_EQ(map, "123") << "parts made after the listing went";
+  EXPECT_EQ(map, "123") << "parts made after the scope went";
   EXPECT_EQ(NoticeCode, kNoticeNone);
 }
 

@@ -35,5 +35,7 @@ void ChargeReadSeam(int64_t read);
 bool DeletesFailBySeam();
 // True while the seam makes directory flushes fail.
 bool DirectoryFlushFailsBySeam();
+// True while the seam plays a file system that refuses a rename's no-replace flag.
+bool NoReplaceRefusedBySeam();
 
 }  // namespace rtl::detail

@@ -14,6 +14,8 @@ struct ResolvedPath {
   std::string host;                // empty when the path is invalid or the drive has no root
   bool ownKnown = false;           // the path was found as spelled: own is its lstat()
   struct stat own = {};
+  bool missing = false;      // host was looked at, and nothing has that name
+  bool inScopedDir = false;  // the last name's directory is one an open scope holds
 };
 
 // The lstat() of a resolved path: its last name itself, a symbolic link included; false when
@@ -24,7 +26,8 @@ bool LstatResolved(const ResolvedPath& resolved, struct stat& own);
 bool StatResolved(const ResolvedPath& resolved, struct stat& st);
 
 // Makes the path absolute, resolves "." and "..", and looks up each name that does not exist
-// as spelled without regard to letter case; a name found nowhere keeps its spelling.
+// as spelled without regard to letter case, among the names an open scope holds where one holds
+// its directory; a name found nowhere keeps its spelling.
 ResolvedPath ResolvePath(const std::string& path);
 // "C:\" for a root, "C:\a\b" below it.
 std::string JoinWindowsPath(char drive, const std::vector<std::string>& names);
