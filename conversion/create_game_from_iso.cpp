@@ -120,7 +120,7 @@ bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSiz
       std::memmove(TransferBuffer, TransferBuffer + got, kTransferCarrySize);
       ShowImagePercent(isoSize, done, total);
     } while (inPart < PartSize && got != 0 && put == got && CancelFlag == 0);
-    FlushAndCloseIsoPart(part);
+    CloseIsoFile(part);
     if (CancelFlag != 0) return false;
     if (put != got) {
       NoticeCode = NoticeWriteFailed;
@@ -129,7 +129,12 @@ bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSiz
     if (inPart < PartSize || done >= isoSize) break;
   }
   // An image that ended before its measured size was not read whole.
-  if (done == isoSize) return true;
+  if (done == isoSize) {
+    // Once, at the end, as split and sync do: a flush at the end of every part leaves the
+    // device idle while the next part is read. No part counts before this.
+    for (const std::string& name : parts.Names) FlushIsoPart(name);
+    return true;
+  }
   NoticeCode = NoticeReadFailed;
   return false;
 }

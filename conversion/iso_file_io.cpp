@@ -37,8 +37,11 @@ int WriteIsoBlock(rtl::File& file, const void* buffer, int count) {
   return rtl::BlockWrite(file, buffer, count);
 }
 
-void FlushAndCloseIsoPart(rtl::File& file) {
+void FlushIsoPart(const std::string& path) {
   rtl::RaiseFileErrors raising;
+  rtl::File file;
+  rtl::AssignFile(file, path);
+  rtl::Reset(file);
   rtl::FlushFile(file);
   rtl::CloseFile(file);
 }

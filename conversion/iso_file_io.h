@@ -22,6 +22,7 @@ void OpenIsoForReading(rtl::File& file, const std::string& path);
 void CreateIsoPart(rtl::File& file, const std::string& name, std::string& path);
 int ReadIsoBlock(rtl::File& file, void* buffer, int count);
 int WriteIsoBlock(rtl::File& file, const void* buffer, int count);
-// Makes the part's bytes reach the medium, then closes it.
-void FlushAndCloseIsoPart(rtl::File& file);
+// Makes the bytes of the closed part Path reach the medium; an error that the writes left
+// behind is this flush's.
+void FlushIsoPart(const std::string& path);
 void CloseIsoFile(rtl::File& file);
