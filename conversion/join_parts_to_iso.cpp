@@ -71,7 +71,9 @@ bool JoinPartsToIso(const std::string& stem, const std::string& imagePath, uint8
   // that name, which it replaces only once it is whole.
   std::string written;
   bool created = OpenPart(part, stem, 0);
-  if (created && !CreateFileOrTempBeside(image, imagePath, written)) {
+  // An image that a create would not truncate is not replaced either.
+  if (created &&
+      (!IsReplaceableName(imagePath) || !CreateFileOrTempBeside(image, imagePath, written))) {
     rtl::IOResult();
     NoticeCode = NoticeWriteFailed;
     created = false;

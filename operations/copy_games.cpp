@@ -6,7 +6,6 @@
 #include "operations/name_clash.h"
 #include "operations/progress_panel.h"
 #include "operations/transfer_buffer.h"
-#include "platform/rtl/attributes.h"
 #include "platform/rtl/file_identity.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/flush_directory.h"
@@ -28,11 +27,6 @@
 std::string CopyDestination;
 
 namespace {
-
-// A file with any of these cannot be created over or truncated.
-constexpr int kLockedAttr = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile;
-// FileGetAttr of a name that nothing has.
-constexpr int kNoFile = -1;
 
 using GameParts = std::array<CopiedPart, MaxPartCount>;
 
@@ -168,8 +162,7 @@ int CopyGame(int index) {
     const std::string dst = CopyDestination + partName;
     const int64_t before = copied;
     int result = kPartNotWhole;
-    const int attr = rtl::FileGetAttr(dst);
-    if (rtl::DirectoryExists(dst) || (attr != kNoFile && (attr & kLockedAttr) != 0)) {
+    if (!IsReplaceableName(dst)) {
       // Such a name cannot be created over; it is not put aside by a rename either.
       NoticeCode = NoticeReadFailed;
     } else {

@@ -20,6 +20,8 @@ constexpr int kTempDigits = 8;
 // Names already taken are passed over, up to this many.
 constexpr int kTempNameAttempts = 16;
 constexpr int kNoFile = -1;
+// What keeps a file from being created over, and from being replaced by one made beside it.
+constexpr int kNotReplaceable = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile | rtl::faDirectory;
 // The zeros that CanWriteTempFile writes, a piece at a time.
 constexpr int kProbePiece = 4096;
 
@@ -83,6 +85,11 @@ bool CreateFileOrTempBeside(rtl::File& file, const std::string& name, std::strin
   file = temp.File;
   path = temp.Path;
   return true;
+}
+
+bool IsReplaceableName(const std::string& name) {
+  const int attr = rtl::FileGetAttr(name);
+  return attr == kNoFile || (attr & kNotReplaceable) == 0;
 }
 
 void DiscardTempFile(TempFile& temp) {

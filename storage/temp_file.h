@@ -25,6 +25,10 @@ bool CreateTempFile(const std::string& target, TempFile& temp);
 // anyone else's is written to or followed (a file, a link, a link to nowhere), a temporary file
 // beside it. Path gets the name created. False as CreateTempFile.
 bool CreateFileOrTempBeside(rtl::File& file, const std::string& name, std::string& path);
+// False when what has Name keeps a file made beside it from taking its place, as it would keep
+// Rewrite from truncating it: a directory (or a link to one), or a read-only, hidden or system
+// file. Nothing there, a file and a link to a file may be replaced.
+bool IsReplaceableName(const std::string& name);
 // Puts the temporary file in Target's place when Whole and the flush and close succeed, else
 // throws it away; Target is left as it was unless the result is true. Attr, unless -1 (no
 // file), goes to the new file with archive added.

@@ -190,6 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
                    WriteBytes(d.Host("image.iso"), "old image");
                  },
                  true, false, kPart, kNoticeNone},
+        // A create over it would be refused: nor is it replaced.
+        JoinCase{"AReadOnlyImageThereStays", 1,
+                 [](const TempDrive& d) {
+                   WritePart(d);
+                   WriteBytes(d.Host("image.iso"), "old image");
+                   std::filesystem::permissions(d.Host("image.iso"),
+                                                std::filesystem::perms::owner_read);
+                 },
+                 false, false, "old image", NoticeWriteFailed},
         JoinCase{"AnImageThereStaysWhenTheJoinFails", 1,
                  [](const TempDrive& d) {
                    WritePart(d);
