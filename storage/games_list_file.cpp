@@ -53,13 +53,10 @@ void WriteGamesTable(TempFile& temp, bool& whole) {
   for (int i = 0; i < table->Count() && whole; ++i) WriteRecord(temp, GetGameLineRecord(i), whole);
 }
 
-// The records of Target (Attr kNoFile when there is none), then Records.
-void WriteAppendedRecords(TempFile& temp, const std::string& target, int attr,
-                          const std::vector<GameRecord>& records, bool& whole) {
-  std::vector<GameRecord> old;
-  if (attr != kNoFile && !ReadWholeRecords(target, old)) whole = false;
-  for (const GameRecord& rec : old) WriteRecord(temp, rec, whole);
-  for (const GameRecord& rec : records) WriteRecord(temp, rec, whole);
+// After an "Overwrite" with a listing, StoreGameRecord writes the listing back with the record in
+// place of its line; otherwise it appends.
+bool StoresInPlace() {
+  return OverwriteFlag == 1 && HasRecordListing();
 }
 
 // Reads whole records into the games table; true when the file gave at least one and every
@@ -160,25 +157,22 @@ void WriteSafetyCopy(const std::string& path) {
 }
 
 void StoreGameRecord(const std::string& dir, const GameRecord& record, int index) {
-  std::string target = AddTrailingBackslash(dir) + kGamesListName;
-  int attr = rtl::FileGetAttr(target);
-  bool replacing = OverwriteFlag == 1 && HasRecordListing();
-  // Creating over a locked file fails, and so does appending to a read-only one.
-  int lockingAttr = replacing ? kLockedAttr : rtl::faReadOnly;
+  if (!StoresInPlace()) {
+    AppendGameRecords(dir, {record});
+    return;
+  }
+  const std::string target = AddTrailingBackslash(dir) + kGamesListName;
+  const int attr = rtl::FileGetAttr(target);
+  // Creating over a locked file fails.
   TempFile temp;
-  if (IsLocked(attr, lockingAttr) || !CreateTempFile(target, temp)) {
+  if (IsLocked(attr, kLockedAttr) || !CreateTempFile(target, temp)) {
     NoticeCode = NoticeWriteFailed;
     return;
   }
   bool whole = true;
-  if (replacing) {
-    const int count = Form1->ListBox6->Count();
-    for (int i = 0; i < count && whole; ++i) {
-      WriteRecord(temp, i == index ? record : GetListedRecord(i), whole);
-    }
-  } else {
-    // An append is a rewrite too: the old records, then the new one, put in place whole.
-    WriteAppendedRecords(temp, target, attr, {record}, whole);
+  const int count = Form1->ListBox6->Count();
+  for (int i = 0; i < count && whole; ++i) {
+    WriteRecord(temp, i == index ? record : GetListedRecord(i), whole);
   }
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
 }
@@ -196,16 +190,20 @@ bool ReadWholeRecords(const std::string& path, std::vector<GameRecord>& records)
   return !failed;
 }
 
+// An append is a rewrite too: the old records, then the new ones, put in place whole.
 void AppendGameRecords(const std::string& dir, const std::vector<GameRecord>& records) {
   const std::string target = AddTrailingBackslash(dir) + kGamesListName;
   const int attr = rtl::FileGetAttr(target);
+  // Appending to a read-only file fails.
   TempFile temp;
   if (IsLocked(attr, rtl::faReadOnly) || !CreateTempFile(target, temp)) {
     NoticeCode = NoticeWriteFailed;
     return;
   }
-  bool whole = true;
-  WriteAppendedRecords(temp, target, attr, records, whole);
+  std::vector<GameRecord> old;
+  bool whole = attr == kNoFile || ReadWholeRecords(target, old);
+  for (const GameRecord& rec : old) WriteRecord(temp, rec, whole);
+  for (const GameRecord& rec : records) WriteRecord(temp, rec, whole);
   if (!ReplaceWithTempFile(temp, target, whole, attr)) NoticeCode = NoticeWriteFailed;
 }
 
@@ -233,7 +231,8 @@ bool TryStoreGameRecord(const std::string& dir, const GameRecord& record, int in
 bool CanStoreGameRecord(const std::string& dir) {
   const std::string target = AddTrailingBackslash(dir) + kGamesListName;
   const int attr = rtl::FileGetAttr(target);
-  const bool replacing = OverwriteFlag == 1 && HasRecordListing();
+  const bool replacing = StoresInPlace();
+  // What the store itself refuses: a locked file to create over, a read-only one to append to.
   if (IsLocked(attr, replacing ? kLockedAttr : rtl::faReadOnly)) return false;
   // The clash check has just listed the file: the listing is what the store writes back.
   const int64_t listed = attr == kNoFile ? 0 : Form1->ListBox6->Count();
