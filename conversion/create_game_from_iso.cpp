@@ -17,6 +17,7 @@
 #include "operations/transfer_buffer.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
+#include "platform/rtl/paths.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
@@ -69,7 +70,7 @@ class TemporaryPartsRemover {
   explicit TemporaryPartsRemover(const CutParts& parts) : parts_(parts) {}
   ~TemporaryPartsRemover() {
     for (const std::string& name : parts_.Names) {
-      if (IsTempFileName(name.substr(name.rfind('\\') + 1))) rtl::DeleteFile(name);
+      if (IsTempFileName(rtl::ExtractFileName(name))) rtl::DeleteFile(name);
     }
     rtl::IOResult();
   }

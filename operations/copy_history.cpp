@@ -6,6 +6,7 @@
 #include "platform/rtl/file_identity.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
+#include "platform/rtl/paths.h"
 #include "platform/rtl/text.h"
 #include "storage/files.h"
 #include "storage/games_list_file.h"
@@ -102,7 +103,7 @@ bool ReadListedPartBases(const std::string& dir, std::vector<std::string>& bases
 // (letter case ignored).
 bool NamesListedPart(const std::string& partLine, const std::vector<std::string>& bases) {
   const std::string path = partLine.substr(kHistoryPartPrefix.size());
-  const std::string name = path.substr(path.rfind('\\') + 1);
+  const std::string name = rtl::ExtractFileName(path);
   if (rtl::Length(name) <= kPartSuffixLength) return false;
   const std::string base = rtl::Copy(name, 1, rtl::Length(name) - kPartSuffixLength);
   return std::any_of(bases.begin(), bases.end(),

@@ -7,6 +7,7 @@
 #include "platform/rtl/dir_names.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
+#include "platform/rtl/paths.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/untyped_file.h"
 #include "platform/ui/application.h"
@@ -135,9 +136,7 @@ bool WriteGamesListFile(const std::string& path) {
 
 void WriteSafetyCopy(const std::string& path) {
   // Beside the list, whatever letter case the disk gives the list's own name.
-  size_t slash = path.rfind('\\');
-  std::string copy =
-      (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + kSafetyCopyName;
+  const std::string copy = rtl::ExtractFilePath(path) + kSafetyCopyName;
   int oldAttr = rtl::FileGetAttr(copy);
   // Writable again for the rewrite; the old attributes come back when it fails.
   rtl::FileSetAttr(copy, rtl::faArchive);

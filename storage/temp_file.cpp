@@ -8,7 +8,7 @@
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/file_ops.h"
 #include "platform/rtl/io_result.h"
-#include "platform/rtl/text.h"
+#include "platform/rtl/paths.h"
 
 namespace {
 
@@ -24,11 +24,6 @@ constexpr int kNoFile = -1;
 constexpr int kNotReplaceable = rtl::faReadOnly | rtl::faHidden | rtl::faSysFile | rtl::faDirectory;
 // The zeros that CanWriteTempFile writes, a piece at a time.
 constexpr int kProbePiece = 4096;
-
-std::string DirectoryOf(const std::string& target) {
-  const size_t slash = target.rfind('\\');
-  return slash == std::string::npos ? "" : target.substr(0, slash + 1);
-}
 
 std::string MakeTempName() {
   static std::mt19937 generator{std::random_device{}()};
@@ -57,7 +52,7 @@ bool IsTempFileName(const std::string& name) {
 // A file or directory of the user's is never taken over: one that happens to have the name
 // chosen only makes the next name be tried.
 bool CreateTempFile(const std::string& target, TempFile& temp) {
-  const std::string dir = DirectoryOf(target);
+  const std::string dir = rtl::ExtractFilePath(target);
   int code = 0;
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
     rtl::IOResult();
