@@ -51,19 +51,12 @@ int MatchFirstPartToListing(const std::string& dir, const std::string& fileName)
   const auto found = LinesByFirstPart.find(UpperCaseAscii(fileName));
   const std::vector<int>& lines = found == LinesByFirstPart.end() ? kNoLines : found->second;
   if (lines.empty() && !IsFirstPartName(fileName)) return kNoListedLine;
-  const int count = Form1->ListBox6->Count();
-  if (count == 0) return kNoListedLine;
   for (int i : lines) {
     RepairStateBytes(i + 1);
     if (ProbeGameParts(dir, fileName, GetListedRecord(i).PartCount).Complete) {
       return i;
     }
   }
-  RepairStateBytes(count);
+  RepairStateBytes(Form1->ListBox6->Count());
   return kNoListedLine;
-}
-
-// The listed record's own bytes, its state byte repaired: its line may have lost some.
-void BuildListedGameRecord(int line, GameRecord& rec) {
-  rec = GetListedRecord(line);
 }

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "storage/game_record.h"
-
 // No line of the listing describes the game.
 constexpr int kNoListedLine = -1;
 
@@ -14,8 +12,6 @@ constexpr int kNoListedLine = -1;
 void IndexRecordListing();
 // Visits the listing's lines from the first until one describes the game of FileName (a bare
 // first-part name in Dir), putting a 0 state byte into every line visited.
-// The number of that line from 0, or kNoListedLine.
+// The number of that line from 0, or kNoListedLine; GetListedRecord gives its record, whose
+// state byte the match repaired.
 int MatchFirstPartToListing(const std::string& dir, const std::string& fileName);
-// The record that the recovery stores for the game of listing line Line: the listed bytes with
-// the state byte that the match repaired.
-void BuildListedGameRecord(int line, GameRecord& rec);

@@ -150,9 +150,7 @@ bool RestoreSafetyCopyGames(const std::string& dir) {
   LoadRecordListing(dir, true);
   std::vector<GameRecord> records;
   TakeListedGames(dir, [&records](int line) {
-    GameRecord rec;
-    BuildListedGameRecord(line, rec);
-    records.push_back(rec);
+    records.push_back(GetListedRecord(line));
     ++RecoveredGames;
   });
   if (StoreRecoveredRecords(dir, records)) return true;
