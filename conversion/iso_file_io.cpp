@@ -38,8 +38,10 @@ int WriteIsoBlock(rtl::File& file, const void* buffer, int count) {
 }
 
 void FlushIsoPart(const std::string& path) {
-  rtl::RaiseFileErrors raising;
   rtl::File file;
+  // Made before the raising, so that it closes without raising when a failed flush unwinds.
+  FileCloser closer = CloseOnExit(file);
+  rtl::RaiseFileErrors raising;
   rtl::AssignFile(file, path);
   rtl::Reset(file);
   rtl::FlushFile(file);
