@@ -44,31 +44,29 @@ bool CloseBoth(rtl::File& in, rtl::File& out) {
   return closed;
 }
 
-bool IsPending(const CopiedPart& part, const std::string& dst) {
-  return !part.Path.empty() && part.Path != dst;
+bool IsPending(const CopiedPart& part) {
+  return !part.Path.empty() && part.Path != part.Name;
 }
 
 // Puts the parts that were written beside existing files in their places (a link of the
 // part's name is replaced, not followed); their history lines then name where they are. False
 // when one could not be put in place.
-bool PutPendingPartsInPlace(std::string partName, GameParts& parts, int count) {
+bool PutPendingPartsInPlace(GameParts& parts, int count) {
   for (int i = 0; i < count; ++i) {
-    SetPartDigit(partName, i);
-    const std::string dst = CopyDestination + partName;
-    if (!IsPending(parts[i], dst)) continue;
-    if (!rtl::ReplaceFile(parts[i].Path, dst)) return false;
-    parts[i].Path = dst;
-    Form1->ListBox5->SetItem(parts[i].HistoryLine, kHistoryPartPrefix + dst);
+    CopiedPart& part = parts[i];
+    if (!IsPending(part)) continue;
+    if (!rtl::ReplaceFile(part.Path, part.Name)) return false;
+    part.Path = part.Name;
+    Form1->ListBox5->SetItem(part.HistoryLine, kHistoryPartPrefix + part.Name);
   }
   return true;
 }
 
 // A game that did not complete takes away the temporary files it wrote; the old files beside
 // them stay as they were.
-void DiscardPendingParts(std::string partName, const GameParts& parts, int count) {
+void DiscardPendingParts(const GameParts& parts, int count) {
   for (int i = 0; i < count; ++i) {
-    SetPartDigit(partName, i);
-    if (IsPending(parts[i], CopyDestination + partName)) rtl::DeleteFile(parts[i].Path);
+    if (IsPending(parts[i])) rtl::DeleteFile(parts[i].Path);
   }
 }
 
@@ -85,13 +83,12 @@ bool FlushDestinationEntries() {
 // place over the files of a game that the destination lists (an "Overwrite"), the parts are
 // that game's from then on; so the list is known to take the record first, and when a later
 // step fails all the same, the entry stops naming files of listed games for "Clean".
-bool PlaceGame(const GameRecord& record, int clashIndex, const std::string& partName,
-               GameParts& parts, int count) {
+bool PlaceGame(const GameRecord& record, int clashIndex, GameParts& parts, int count) {
   if (!CanStoreGameRecord(CopyDestination)) {
     NoticeCode = NoticeWriteFailed;
     return false;
   }
-  const bool placed = PutPendingPartsInPlace(partName, parts, count) &&
+  const bool placed = PutPendingPartsInPlace(parts, count) &&
                       TryStoreGameRecord(CopyDestination, record, clashIndex) &&
                       FlushDestinationEntries();
   if (!placed) {
@@ -183,8 +180,8 @@ int CopyGame(int index) {
     NoticeCode = NoticeReadFailed;
     CancelFlag = 1;
   }
-  if (CancelFlag == 0 && !PlaceGame(record, clashIndex, partName, parts, count)) CancelFlag = 1;
-  if (CancelFlag == 1) DiscardPendingParts(partName, parts, count);
+  if (CancelFlag == 0 && !PlaceGame(record, clashIndex, parts, count)) CancelFlag = 1;
+  if (CancelFlag == 1) DiscardPendingParts(parts, count);
   return kGameTaken;
 }
 
@@ -207,6 +204,7 @@ int CopyPartFile(int64_t& copied, const std::string& src, const std::string& dst
   }
   const int64_t size = rtl::FileSize(in);
   rtl::File out;
+  part.Name = dst;
   if (!CreateFileOrTempBeside(out, dst, part.Path)) {
     rtl::CloseFile(in);
     rtl::IOResult();

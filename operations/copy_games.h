@@ -30,7 +30,8 @@ int CopyGame(int index);
 // Where CopyPartFile wrote a part: under the part's own name when nothing had it, else in a
 // temporary file beside it that takes its place only once the whole game is there.
 struct CopiedPart {
-  std::string Path;
+  std::string Name;      // the part's own name, Dst
+  std::string Path;      // the file written: Name, a temporary file's, or empty for none
   int HistoryLine = -1;  // its "part: " line
 };
 
