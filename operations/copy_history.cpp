@@ -79,7 +79,7 @@ bool DeleteEntryFiles(const std::vector<std::string>& paths, int laterFrom) {
       continue;
     }
     ForceDeleteFile(path);
-    if (rtl::FileExists(path)) {
+    if (FileOrLinkExists(path)) {
       NoticeCode = NoticeDeleteFailed;
       all = false;
     }

@@ -4,7 +4,6 @@
 
 #include "platform/rtl/attributes.h"
 #include "platform/rtl/dir_names.h"
-#include "platform/rtl/file_ops.h"
 #include "platform/rtl/find_files.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
@@ -55,7 +54,7 @@ bool IsOkGamePartBase(const std::string& base) {
 
 // Only a failed delete is looked at again: whether the file is still there.
 void DeleteStrayFile(const std::string& path) {
-  if (!ForceDeleteFile(path) && rtl::FileExists(path)) FilesLeft = true;
+  if (!ForceDeleteFile(path) && FileOrLinkExists(path)) FilesLeft = true;
 }
 
 // Part 00 of each BAD game, should the scan have left it. A BAD line without a part name, or

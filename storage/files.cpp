@@ -12,6 +12,8 @@ namespace {
 constexpr int64_t kUnknownFileSize = 4294967295;
 constexpr int kAnyFileButDirectory =
     rtl::faReadOnly | rtl::faHidden | rtl::faSysFile | rtl::faArchive;
+// FileGetAttr of a name that nothing has.
+constexpr int kNoFile = -1;
 
 }  // namespace
 
@@ -42,6 +44,11 @@ int64_t GetFileSize64(const std::string& path) {
 bool ForceDeleteFile(const std::string& path) {
   rtl::FileSetAttr(path, rtl::faArchive);
   return rtl::DeleteFile(path);
+}
+
+bool FileOrLinkExists(const std::string& path) {
+  const int attr = rtl::FileGetAttr(path);
+  return attr != kNoFile && (attr & rtl::faDirectory) == 0;
 }
 
 bool RenameFilesTogether(const std::vector<std::string>& from, const std::vector<std::string>& to) {

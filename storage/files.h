@@ -13,6 +13,9 @@ int64_t GetFileSize64(const std::string& path);
 // Clears read-only, hidden and system, then deletes the file of exactly that name, a link as a
 // link; true when it is gone.
 bool ForceDeleteFile(const std::string& path);
+// True while a delete of Path has something to take: a file or a link, also one that leads
+// nowhere (FileExists follows the link). A directory is none.
+bool FileOrLinkExists(const std::string& path);
 // Renames each From[k] to To[k] in order, every one or none: when one fails, those already
 // renamed get their old names back and the result is false. A game's parts are never left split
 // between two names.

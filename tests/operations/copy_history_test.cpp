@@ -2,6 +2,8 @@
 // which must never take a file that a later entry still names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "operations/copy_history.h"
 #include "platform/rtl/fault_seam.h"
 #include "tests/support/window_fixture.h"
@@ -186,6 +188,19 @@ TEST_F(CopyHistoryTest, AFileThatCannotBeDeletedKeepsTheMarkAndTellsTheUser) {
   rtl::SimulateDeleteFailure(true);
   InHandler([] { Form1->Button22Click(); });
   EXPECT_TRUE(Exists("ul.1.A.00"));
+  EXPECT_EQ(Line(0), "<MARKED>GAME:  A [option: Copy] ");
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"The files could not be deleted, verify copy protection."});
+}
+
+// The job's file replaced since by a link that leads nowhere is as much still there.
+TEST_F(CopyHistoryTest, ALinkThatCannotBeDeletedKeepsTheMarkToo) {
+  drive_.MakeDir("d/");
+  std::filesystem::create_symlink(drive_.Host("d/nowhere"), drive_.Host("d/ul.1.A.00"));
+  AddCopyEntry("A", {drive_.Win("d/ul.1.A.00")}, false);
+  rtl::SimulateDeleteFailure(true);
+  InHandler([] { Form1->Button22Click(); });
+  EXPECT_TRUE(std::filesystem::is_symlink(drive_.Host("d/ul.1.A.00")));
   EXPECT_EQ(Line(0), "<MARKED>GAME:  A [option: Copy] ");
   EXPECT_EQ(TakeNotices(),
             std::vector<std::string>{"The files could not be deleted, verify copy protection."});

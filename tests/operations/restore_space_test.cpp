@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/fault_seam.h"
 #include "storage/games_list_file.h"
 #include "storage/plain_text.h"
 #include "storage/sizes.h"
@@ -52,6 +53,11 @@ const RecordFields kAdded{"Added Game", "SLES_500.01", 1, 0x14};
 
 class RestoreSpaceTest : public WindowTest {
  protected:
+  void TearDown() override {
+    rtl::SimulateDeleteFailure(false);
+    WindowTest::TearDown();
+  }
+
   // T:\games\ with one OK game and a stray file, loaded.
   void SetUp() override {
     WindowTest::SetUp();
@@ -149,6 +155,20 @@ TEST_F(RestoreSpaceTest, AFileThatStaysIsReportedInsteadOfSuccess) {
   EXPECT_FALSE(Form1->Panel7->Visible);
   EXPECT_TRUE(HostFileExists(Games("ul.stray")));
   EXPECT_TRUE(Form1->Button9->Enabled) << "the notice's Close unlocks";
+}
+
+// A stray link that leads nowhere is still there after a failed delete, as a file would be.
+TEST_F(RestoreSpaceTest, AStrayLinkThatStaysIsReportedToo) {
+  std::filesystem::remove(Games("ul.stray"));
+  std::filesystem::create_symlink(Games("nowhere"), Games("ul.stray"));
+  InHandler([] { Form1->Button10Click(); });
+  TakeNotices();
+  rtl::SimulateDeleteFailure(true);
+  InHandler([] { Form1->Button13Click(); });
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"The files could not be deleted, verify copy protection."});
+  EXPECT_FALSE(Form1->Panel7->Visible);
+  EXPECT_TRUE(std::filesystem::is_symlink(Games("ul.stray")));
 }
 
 }  // namespace
