@@ -140,31 +140,22 @@ bool CutImageIntoParts(rtl::File& image, const std::string& base, int64_t isoSiz
   return false;
 }
 
-// Gives the parts their final names and stores the record, once the list is known to take it;
-// false (notice 4 pending) when that fails. Put over the parts of a game that the destination
-// lists, the parts are that game's from then on: the entry then stops naming them for "Clean".
+// Gives the parts their final names and stores the record; false (notice 4 pending) when that
+// fails.
 bool PlaceGame(const std::string& name, const std::string& isoPath, const std::string& base,
                const std::string& gameId, int index, CutParts& parts) {
   const std::string dir = DirectoryOfBase(base);
-  if (!CanStoreGameRecord(dir)) {
-    NoticeCode = NoticeWriteFailed;
-    return false;
-  }
-  bool placed = RenamePartsToFinalNames(base, gameId, parts.Names);
-  for (size_t k = 0; k < parts.Names.size(); ++k) {
-    Form1->ListBox5->SetItem(parts.Lines[k], kHistoryPartPrefix + parts.Names[k]);
-  }
-  if (placed) {
+  return PlaceJobGame(dir, parts.Lines.front(), [&] {
+    const bool renamed = RenamePartsToFinalNames(base, gameId, parts.Names);
+    for (size_t k = 0; k < parts.Names.size(); ++k) {
+      Form1->ListBox5->SetItem(parts.Lines[k], kHistoryPartPrefix + parts.Names[k]);
+    }
+    if (!renamed) return false;
     GameRecord rec;
     BuildGameRecord(name, static_cast<uint8_t>(parts.Names.size()), ChooseIsoMediaType(isoPath),
                     gameId, rec);
-    placed = TryStoreGameRecord(dir, rec, index);
-  }
-  if (!placed) {
-    NoticeCode = NoticeWriteFailed;
-    ForgetListedPartLines(parts.Lines.front(), dir);
-  }
-  return placed;
+    return TryStoreGameRecord(dir, rec, index);
+  });
 }
 
 // The game name of a file in a batch of several: its name up to ".iso".

@@ -79,23 +79,12 @@ bool FlushDestinationEntries() {
   return false;
 }
 
-// Once every part is there whole: the parts take their places and the record is stored. Put in
-// place over the files of a game that the destination lists (an "Overwrite"), the parts are
-// that game's from then on; so the list is known to take the record first, and when a later
-// step fails all the same, the entry stops naming files of listed games for "Clean".
+// Once every part is there whole: the parts take their places and the record is stored.
 bool PlaceGame(const GameRecord& record, int clashIndex, GameParts& parts, int count) {
-  if (!CanStoreGameRecord(CopyDestination)) {
-    NoticeCode = NoticeWriteFailed;
-    return false;
-  }
-  const bool placed = PutPendingPartsInPlace(parts, count) &&
-                      TryStoreGameRecord(CopyDestination, record, clashIndex) &&
-                      FlushDestinationEntries();
-  if (!placed) {
-    NoticeCode = NoticeWriteFailed;
-    ForgetListedPartLines(parts[0].HistoryLine, CopyDestination);
-  }
-  return placed;
+  return PlaceJobGame(CopyDestination, parts[0].HistoryLine, [&] {
+    return PutPendingPartsInPlace(parts, count) &&
+           TryStoreGameRecord(CopyDestination, record, clashIndex) && FlushDestinationEntries();
+  });
 }
 
 }  // namespace

@@ -110,6 +110,20 @@ bool NamesListedPart(const std::string& partLine, const std::vector<std::string>
                      [&](const std::string& listed) { return rtl::SameText(listed, base); });
 }
 
+// Takes the part lines from line From on that name a file of a game listed in Dir out of the
+// history; all of them when the list cannot be read.
+void ForgetListedPartLines(int from, const std::string& dir) {
+  std::vector<std::string> bases;
+  const bool known = ReadListedPartBases(dir, bases);
+  ui::ListBox& history = *Form1->ListBox5;
+  for (int i = history.Count() - 1; i >= from && i >= 0; --i) {
+    const std::string& line = history.Item(i);
+    if (StartsWith(line, kHistoryPartPrefix) && (!known || NamesListedPart(line, bases))) {
+      history.Delete(i);
+    }
+  }
+}
+
 }  // namespace
 
 std::string CopyHistoryHead(const std::string& trimmedName) {
@@ -138,16 +152,16 @@ int AddHistoryPart(const std::string& path) {
   return history.Count() - 1;
 }
 
-void ForgetListedPartLines(int from, const std::string& dir) {
-  std::vector<std::string> bases;
-  const bool known = ReadListedPartBases(dir, bases);
-  ui::ListBox& history = *Form1->ListBox5;
-  for (int i = history.Count() - 1; i >= from && i >= 0; --i) {
-    const std::string& line = history.Item(i);
-    if (StartsWith(line, kHistoryPartPrefix) && (!known || NamesListedPart(line, bases))) {
-      history.Delete(i);
-    }
+bool PlaceJobGame(const std::string& dir, int from, const std::function<bool()>& place) {
+  // Nothing has been put in place yet: the entry names only what the job created.
+  if (!CanStoreGameRecord(dir)) {
+    NoticeCode = NoticeWriteFailed;
+    return false;
   }
+  if (place()) return true;
+  NoticeCode = NoticeWriteFailed;
+  ForgetListedPartLines(from, dir);
+  return false;
 }
 
 void UnmarkHistoryHead(int index) {

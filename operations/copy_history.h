@@ -11,6 +11,7 @@
 // A game skipped at the Overwrite/Skip prompt takes its head back: RemoveHistoryHead(head).
 #pragma once
 
+#include <functional>
 #include <string>
 
 // AddHistoryStatus.
@@ -34,10 +35,13 @@ std::string GameToIsoHistoryHead(const std::string& isoPath);
 int AddHistoryHead(const std::string& head);
 // Appends "part: " + Path; returns its position.
 int AddHistoryPart(const std::string& path);
-// After a failure once parts were put in place over files of the same names: takes out of the
-// history the part lines from line From on that name a file a record of Dir's ul.cfg uses (all
-// of them when that list cannot be read), so that "Clean" cannot delete a listed game's parts.
-void ForgetListedPartLines(int from, const std::string& dir);
+// Runs Place, which puts a whole game's parts over any files of their names in Dir and stores
+// its record; false, with notice 4 pending, when the game was not placed. Put over a game that
+// Dir lists (an "Overwrite"), the parts are that game's from then on: so Dir's list is first
+// known to take the record (else Place does not run), and when Place fails all the same the
+// part lines from line From on stop naming files that a record of the list uses (all of them when
+// it cannot be read), so that "Clean" cannot delete a listed game's parts.
+bool PlaceJobGame(const std::string& dir, int from, const std::function<bool()>& place);
 // Takes the mark off the head at Index (a head without one stays as it is).
 void UnmarkHistoryHead(int index);
 // Removes the head at Index, the last line of the history.
