@@ -102,7 +102,6 @@ bool EndWhenNoNamesLeft() {
 // record would write the whole list again. False, with notice 4 pending, when they could not be.
 bool StoreRecoveredRecords(const std::string& dir, const std::vector<GameRecord>& records) {
   if (records.empty()) return true;
-  OverwriteFlag = 0;
   NoticeCode = kNoticeNone;
   AppendGameRecords(dir, records);
   return NoticeCode == kNoticeNone;
