@@ -5,8 +5,6 @@
 
 #include "operations/first_part_name.h"
 #include "operations/game_parts_probe.h"
-#include "platform/rtl/text.h"
-#include "storage/game_record.h"
 #include "storage/name_hash.h"
 #include "storage/plain_text.h"
 #include "storage/record_listing.h"
